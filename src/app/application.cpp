@@ -1,0 +1,28 @@
+#include "app/application.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QIcon>
+
+// The pictures are compiled into the window's library; a static library must register them by hand.
+static void registerArtwork() {
+    Q_INIT_RESOURCE(artwork);
+}
+
+namespace pagewick {
+
+void prepareApplication(QApplication& application) {
+    registerArtwork();
+    // The title of the application, not of its window: it captions the error boxes.
+    application.setApplicationName(QStringLiteral("Pagewick"));
+    application.setWindowIcon(QIcon(QStringLiteral(":/artwork/window_icon.png")));
+    // The design's fonts are drawn with the nearest fonts this desktop has.
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans"),
+                                QStringLiteral("Liberation Sans"), QStringLiteral("Sans Serif")});
+    QFont::insertSubstitutions(QStringLiteral("MS Serif"),
+                               {QStringLiteral("DejaVu Serif Condensed"), QStringLiteral("DejaVu Serif"),
+                                QStringLiteral("Liberation Serif"), QStringLiteral("Serif")});
+}
+
+} // namespace pagewick

@@ -1,0 +1,111 @@
+#include "app/main_window.h"
+
+#include <QMenu>
+#include <QMenuBar>
+
+namespace pagewick {
+
+namespace {
+
+// One row per menu entry in menu order. A row whose parent is empty is a top-level menu; a row
+// with an empty name is a separator; a row that later rows name as their parent is a submenu.
+struct MenuDecl {
+    const char* name;
+    const char* caption;
+    const char* parent;
+    bool checkable = false;
+    bool checked = false;
+};
+
+constexpr MenuDecl kMenu[] = {
+    {"File1", "File", ""},
+    {"New1", "New", "File1"},
+    {"Open1", "Open", "File1"},
+    {"Save1", "Save", "File1"},
+    {"SaveAs1", "Save As", "File1"},
+    {"", "", "File1"},
+    {"PrinterSetup1", "Printer Setup", "File1"},
+    {"Print1", "Print", "File1"},
+    {"", "", "File1"},
+    {"Exit1", "Exit", "File1"},
+
+    {"Edit20", "Edit", ""},
+    {"Cut1", "Cut", "Edit20"},
+    {"Copy1", "Copy", "Edit20"},
+    {"Paste1", "Paste", "Edit20"},
+    {"Undo1", "Undo", "Edit20"},
+    {"SelectAll1", "Select All", "Edit20"},
+
+    {"SecondWindow1", "Text Area2", ""},
+    {"Show1", "Show/Hide", "SecondWindow1"},
+    {"Open2", "Open", "SecondWindow1"},
+    {"Save2", "Save", "SecondWindow1"},
+
+    {"Program1", "Parts", ""},
+    {"Help1", "HTML", "Program1"},
+    {"About1", "Forms", "Program1"},
+    {"Frames1", "Frames / Sound", "Program1"},
+    {"DHTML1", "JScript", "Program1"},
+    {"JScript1", "DHTML(Scriptlets)", "Program1"},
+    {"MouseOver1", "OnMouseOver", "Program1"},
+    {"Slidetext1", "Slide text", "Program1"},
+    {"Divs1", "Divs", "Program1"},
+    {"Version1", "Meta and Scroll", "Program1"},
+    {"RemoteWindow1", "Remote Window", "Program1"},
+    {"HTA1", "HTA", "Program1"},
+    {"CopyandPaste1", "Copy and Paste", "Program1"},
+
+    {"Program2", "Program", ""},
+    {"Help2", "Help", "Program2"},
+    {"About2", "About", "Program2"},
+    {"Tutorial1", "Tutorial", "Program2"},
+    {"Quickstart1", "Quickstart", "Tutorial1"},
+    {"WhatNewin241", "What's New in 2.4?", "Tutorial1"},
+    {"Settings1", "Settings", "Program2"},
+    {"Textarea2", "Text area color", "Settings1"},
+    {"Text2", "Font", "Settings1"},
+    {"Wordwrap1", "Wordwrap", "Settings1", true, true},
+    {"Browser1", "Browser", "Settings1"},
+    {"", "", "Settings1"},
+    {"N640x480pixels1", "640 x 480 pixels", "Settings1", true, true},
+    {"N800x600pixels1", "800 x 600 pixels", "Settings1", true},
+    {"N1024x768pixels1", "1024 x 768 pixels", "Settings1", true},
+    {"", "", "Settings1"},
+    {"MovePanels1", "Move Panels", "Settings1"},
+    {"Left51", "Left +5", "MovePanels1"},
+    {"Right5", "Right +5", "MovePanels1"},
+    {"CutandPasteforme1", "Cut and Paste for me", "Settings1", true},
+};
+
+bool isSubmenu(const MenuDecl& row) {
+    for (const auto& other : kMenu)
+        if (*row.name && std::string_view(other.parent) == row.name)
+            return true;
+    return false;
+}
+
+} // namespace
+
+void TForm1::buildMenu() {
+    for (const auto& row : kMenu) {
+        const QString caption = QString::fromUtf8(row.caption);
+        if (!*row.parent) {
+            auto* menu = menuBar()->addMenu(caption);
+            controls_.add(QString::fromUtf8(row.name), menu);
+            continue;
+        }
+        auto* parent = controls_.get<QMenu>(QString::fromUtf8(row.parent));
+        if (!*row.name) {
+            parent->addSeparator();
+        } else if (isSubmenu(row)) {
+            controls_.add(QString::fromUtf8(row.name), parent->addMenu(caption));
+        } else {
+            QAction* item = parent->addAction(caption);
+            item->setCheckable(row.checkable);
+            item->setChecked(row.checked);
+            controls_.add(QString::fromUtf8(row.name), item);
+        }
+    }
+}
+
+} // namespace pagewick

@@ -1,0 +1,148 @@
+#include "app/main_window.h"
+
+#include "app/window_regions.h"
+#include "ui/widgets.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QMenu>
+#include <QTabWidget>
+
+namespace pagewick {
+
+namespace {
+
+// The "Parts" menu: each item shows one tab page.
+constexpr std::pair<const char*, const char*> kPageJumps[] = {
+    {"Help1", "TabSheet1"},          {"About1", "TabSheet2"},   {"Frames1", "TabSheet5"},
+    {"DHTML1", "TabSheet4"},         {"JScript1", "TabSheet3"}, {"MouseOver1", "TabSheet6"},
+    {"Slidetext1", "TabSheet7"},     {"Divs1", "TabSheet8"},    {"Version1", "TabSheet9"},
+    {"RemoteWindow1", "TabSheet10"}, {"HTA1", "TabSheet11"},    {"CopyandPaste1", "TabSheet12"},
+};
+
+} // namespace
+
+TForm1::TForm1(Platform& platform) : platform_(platform) {
+    buildWindow();
+    connectCommands();
+    commands_.run([this] { FormCreate(); });
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::buildWindow() {
+    setWindowTitle(QString::fromUtf8(kWindowCaption));
+    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    QPalette silver = palette();
+    silver.setColor(QPalette::Window, colourFromNumber(colours::kSilver));
+    setPalette(silver);
+
+    auto* clientArea = new QWidget(this);
+    clientArea->setObjectName(QStringLiteral("ClientArea"));
+    setCentralWidget(clientArea);
+    buildControls(controls_, clientArea, windowRegions());
+    buildMenu();
+    resize(647, 467); // the design size, until start-up maximizes the window
+
+    memo1_ = controls_.get<TextArea>(QStringLiteral("Memo1"));
+    memo2_ = controls_.get<TextArea>(QStringLiteral("Memo2"));
+    controls_.get<TextArea>(QStringLiteral("Memo12"))->setLineWrapMode(QPlainTextEdit::NoWrap);
+    lastTextArea_ = memo1_;
+    for (TextArea* area : {memo1_, memo2_})
+        connect(area, &TextArea::focusEntered, this, [this, area] { lastTextArea_ = area; });
+
+    mainText_ = std::make_unique<MainText>(*memo1_);
+    fileCommands_ = std::make_unique<FileCommands>(*mainText_, platform_, openDialog_, saveDialog_);
+
+    // The hidden holders show what the stores hold.
+    auto showIn = [this](const char* holder, const SettingsStore& store) {
+        controls_.get<TextArea>(QString::fromUtf8(holder))->setText(QString::fromStdString(store.text()));
+    };
+    store_.onChange([this, showIn] { showIn("Memo6", store_); });
+    layoutCopy_.onChange([this, showIn] { showIn("Memo10", layoutCopy_); });
+    layoutCopy_.copyLinesFrom(store_);
+    showIn("Memo6", store_);
+    controls_.get<TextArea>(QStringLiteral("Memo12"))
+        ->setText(QString::fromStdString(joinLines(initFile_.text)));
+}
+
+void TForm1::connectCommands() {
+    auto onClick = [this](const char* name, void (TForm1::*handler)()) {
+        commands_.onClick(QString::fromUtf8(name), [this, handler] { (this->*handler)(); });
+    };
+    auto onClickDo = [this](const char* name, std::function<void()> handler) {
+        commands_.onClick(QString::fromUtf8(name), std::move(handler));
+    };
+
+    // File.
+    for (const char* name : {"BitBtn6", "New1"})
+        onClickDo(name, [this] { fileCommands_->newDocument(); });
+    for (const char* name : {"BitBtn1", "Open1"})
+        onClickDo(name, [this] { fileCommands_->open(); });
+    for (const char* name : {"BitBtn2", "Save1"})
+        onClickDo(name, [this] { fileCommands_->save(); });
+    onClickDo("SaveAs1", [this] { fileCommands_->saveAs(); });
+    onClickDo("Exit1", [this] { close(); });
+
+    // Edit.
+    for (const char* name : {"BitBtn3", "Cut1"})
+        onClick(name, &TForm1::Cut1Click);
+    for (const char* name : {"BitBtn4", "Copy1"})
+        onClick(name, &TForm1::Copy1Click);
+    for (const char* name : {"BitBtn5", "Paste1"})
+        onClickDo(name, [this] { memo1_->paste(); });
+    onClickDo("Undo1", [this] { memo1_->undoOneStep(); });
+    onClickDo("SelectAll1", [this] { memo1_->selectAll(); });
+
+    // Window.
+    onClick("BitBtn22", &TForm1::BitBtn22Click);
+    for (const char* name : {"Panel6", "Image1"})
+        onClickDo(name, [this] { controls_.get<Panel>(QStringLiteral("Panel6"))->hide(); });
+    for (const auto& [item, page] : kPageJumps)
+        onClickDo(item, [this, page = QString::fromUtf8(page)] { selectTabPage(page); });
+    for (const Layout layout : {Layout::Small, Layout::Medium, Layout::Large})
+        onClickDo(geometryOf(layout).menuItem, [this, layout] { applyLayout(layout); });
+}
+
+void TForm1::Cut1Click() {
+    lastTextArea_->cut();
+}
+
+void TForm1::Copy1Click() {
+    lastTextArea_->copy();
+}
+
+void TForm1::selectTabPage(const QString& page) {
+    controls_.get<QTabWidget>(QStringLiteral("PageControl1"))->setCurrentWidget(controls_.get<QWidget>(page));
+}
+
+void TForm1::applyLayout(Layout layout) {
+    const LayoutGeometry& geometry = geometryOf(layout);
+    for (const Layout other : {Layout::Small, Layout::Medium, Layout::Large})
+        controls_.get<QAction>(QString::fromUtf8(geometryOf(other).menuItem))->setChecked(other == layout);
+    auto* tagToolbar = controls_.get<QWidget>(QStringLiteral("Panel1"));
+    tagToolbar->move(geometry.tagToolbarLeft, tagToolbar->y());
+    auto* toolbar = controls_.get<QWidget>(QStringLiteral("Panel4"));
+    toolbar->resize(geometry.toolbarWidth, toolbar->height());
+    auto* tabPages = controls_.get<QWidget>(QStringLiteral("PageControl1"));
+    tabPages->move(geometry.tabPagesLeft, tabPages->y());
+    memo1_->resize(geometry.textAreaWidth, geometry.textAreaHeight);
+    memo2_->resize(geometry.secondTextAreaWidth, geometry.secondTextAreaHeight);
+    const std::string name(layoutName(layout));
+    store_.setLine(setini::kLayout, name);
+    layoutCopy_.setLine(setini::kLayout, name);
+    controls_.get<QWidget>(QStringLiteral("Panel6"))->move(geometry.aboutLeft, geometry.aboutTop);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    bool mayClose = false;
+    commands_.run([&] { mayClose = fileCommands_->mayDiscard(); });
+    if (!mayClose) {
+        event->ignore();
+        return;
+    }
+    FormClose();
+    event->accept();
+}
+
+} // namespace pagewick

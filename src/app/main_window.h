@@ -1,0 +1,88 @@
+#pragma once
+
+#include "app/layouts.h"
+#include "document/file_commands.h"
+#include "document/main_text.h"
+#include "settings/line_file.h"
+#include "settings/set_ini_lines.h"
+#include "settings/settings_store.h"
+#include "ui/command.h"
+#include "ui/controls.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <memory>
+
+namespace pagewick {
+
+class TextArea;
+
+// The caption of the main window.
+inline constexpr char kWindowCaption[] = "Halvorn Software's Scrivly Version 2.4";
+
+// The main window: every control, menu and pop-up panel of the editor, its start-up and its close.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    // Builds the window in its design state and runs the start-up steps on the files of the working
+    // directory. A failing step is reported and the window opens as the steps before it left it.
+    explicit TForm1(Platform& platform);
+    ~TForm1() override;
+
+    // A control, menu or menu item by its component name; nullptr when there is none.
+    QObject* control(const QString& name) const { return controls_.find(name); }
+
+    const FileDialogState& openDialog() const { return openDialog_; }
+    const FileDialogState& saveDialog() const { return saveDialog_; }
+
+    // The window is in its first-run state until "Accept".
+    bool firstRun() const { return store_.line(setini::kLayout).empty(); }
+
+    void applyLayout(Layout layout);
+    void selectTabPage(const QString& page);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildWindow();
+    void buildMenu();
+    void connectCommands();
+
+    // Start-up and close.
+    void FormCreate();
+    void applyTextAreaSettings();
+    void FormClose();
+    void BitBtn22Click(); // "Accept" of the first-run setup
+
+    // Edit commands.
+    void Cut1Click();
+    void Copy1Click();
+
+    Platform& platform_;
+    ControlRegistry controls_;
+    Commands commands_{controls_, platform_};
+
+    SettingsStore store_;      // set.ini, shown in the hidden Memo6
+    SettingsStore layoutCopy_; // its copy, of which only the layout line counts; Memo10
+    LineFile initFile_{{{"1"}, true}, Encoding::Utf8}; // DB/init.ini, carried through; Memo12
+    Encoding snippetNamesEncoding_ = Encoding::Utf8;
+
+    // Which files start-up read, so that close never writes design values over a file it did not read.
+    bool settingsLoaded_ = false;
+    bool initLoaded_ = false;
+    bool snippetNamesLoaded_ = false;
+
+    FileDialogState openDialog_ = openDialogDesign();
+    FileDialogState saveDialog_ = saveDialogDesign();
+
+    TextArea* memo1_ = nullptr;
+    TextArea* memo2_ = nullptr;
+    QPointer<TextArea> lastTextArea_; // the one of the two that last had the focus
+    std::unique_ptr<MainText> mainText_;
+    std::unique_ptr<FileCommands> fileCommands_;
+    bool closing_ = false;
+};
+
+} // namespace pagewick

@@ -1,0 +1,168 @@
+#include "app/main_window.h"
+
+#include "settings/snippet_names.h"
+#include "ui/widgets.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QMenu>
+#include <QRadioButton>
+
+namespace pagewick {
+
+namespace {
+
+constexpr char kSettingsFile[] = "set.ini";
+constexpr char kInitFile[] = "DB/init.ini";
+constexpr char kSnippetNamesFile[] = "DB/ItemNames.ini";
+
+constexpr int kFontNameLength = 31; // longer names are cut
+
+// The resolution buttons of the first-run setup, in the order they are tested.
+constexpr std::pair<const char*, Layout> kResolutionButtons[] = {
+    {"RadioButton67", Layout::Small},
+    {"RadioButton68", Layout::Medium},
+    {"RadioButton69", Layout::Large},
+};
+
+constexpr const char* kMenus[] = {"File1", "Edit20", "SecondWindow1", "Program1", "Program2"};
+constexpr const char* kFirstRunHidden[] = {"Panel1", "Panel4", "PageControl1"};
+
+} // namespace
+
+void TForm1::FormCreate() {
+    const int width = this->width();
+    const int height = this->height();
+
+    // 1. The snippet names.
+    auto* names = controls_.get<ListBox>(QStringLiteral("ListBox1"));
+    const SnippetNames snippets = SnippetNames::load(kSnippetNamesFile);
+    names->clear();
+    for (const auto& name : snippets.names)
+        names->addItem(QString::fromStdString(name));
+    snippetNamesEncoding_ = snippets.encoding;
+    snippetNamesLoaded_ = true;
+
+    // 2. The carried-through init file.
+    initFile_ = LineFile::load(kInitFile);
+    initLoaded_ = true;
+    controls_.get<TextArea>(QStringLiteral("Memo12"))
+        ->setText(QString::fromStdString(joinLines(initFile_.text)));
+
+    // 3. Preselect the first-run resolution from the window's width.
+    if (width < 650)
+        controls_.get<QRadioButton>(QStringLiteral("RadioButton67"))->setChecked(true);
+    if (width > 750 && width < 850)
+        controls_.get<QRadioButton>(QStringLiteral("RadioButton68"))->setChecked(true);
+    if (width > 950)
+        controls_.get<QRadioButton>(QStringLiteral("RadioButton69"))->setChecked(true);
+
+    // 4. Centre the first-run setup.
+    auto* setup = controls_.get<Panel>(QStringLiteral("Panel43"));
+    setup->move((width - 570) / 2, (height - 410) / 2);
+
+    // 5. The settings store and its layout copy.
+    store_.load(kSettingsFile);
+    settingsLoaded_ = true;
+    layoutCopy_.copyLinesFrom(store_);
+
+    // 6. The text area's colours and font.
+    applyTextAreaSettings();
+
+    // 7. The cut-and-paste mode.
+    auto* cutAndPaste = controls_.get<QAction>(QStringLiteral("CutandPasteforme1"));
+    if (store_.line(setini::kCutAndPasteMode) == "false")
+        cutAndPaste->setChecked(false);
+    if (store_.line(setini::kCutAndPasteMode) == "true")
+        cutAndPaste->setChecked(true);
+
+    // 8. The colour panel's hex fields, where that panel exists.
+    constexpr const char* kColourFields[] = {"Edit10", "Edit11", "Edit12", "Edit57", "Edit58", "Edit59"};
+    for (int i = 0; i < 6; ++i)
+        if (auto* field = qobject_cast<LineEdit*>(control(QString::fromUtf8(kColourFields[i]))))
+            field->setText(QString::fromStdString(store_.line(setini::kPageColourHexFirst + i)));
+
+    const std::string layout = store_.line(setini::kLayout);
+    // 9. A stored layout means the setup has been done.
+    if (!layout.empty())
+        setup->hide();
+    // 10. The stored layout.
+    if (const auto known = layoutNamed(layout))
+        applyLayout(*known);
+    // 11. A normal start: the About panel greets the user over the text area.
+    if (!layout.empty()) {
+        setWindowState(Qt::WindowMaximized);
+        controls_.get<QWidget>(QStringLiteral("Panel6"))->show();
+        memo1_->show();
+    }
+    // 12. The first run: only the setup is usable.
+    if (layout.empty()) {
+        setup->resize(561, setup->height());
+        resize(580, 445);
+        for (const char* menu : kMenus)
+            controls_.get<QMenu>(QString::fromUtf8(menu))->menuAction()->setVisible(false);
+        for (const char* region : kFirstRunHidden)
+            controls_.get<QWidget>(QString::fromUtf8(region))->hide();
+    }
+    // 13.
+    selectTabPage(QStringLiteral("TabSheet1"));
+}
+
+void TForm1::applyTextAreaSettings() {
+    const int background = store_.integerLine(setini::kTextAreaColour);
+    const int textColour = store_.integerLine(setini::kTextAreaFontColour);
+    store_.integerLine(setini::kTextAreaFontHeight); // the size below decides the height
+    const QString fontName =
+        QString::fromStdString(store_.line(setini::kTextAreaFontName)).left(kFontNameLength);
+    const int size = store_.integerLine(setini::kTextAreaFontSize);
+
+    QPalette palette = memo1_->palette();
+    palette.setColor(QPalette::Base, colourFromNumber(background));
+    palette.setColor(QPalette::Text, colourFromNumber(textColour));
+    memo1_->setPalette(palette);
+    QFont font(fontName);
+    if (size > 0)
+        font.setPointSize(size);
+    memo1_->setFont(font);
+}
+
+void TForm1::BitBtn22Click() {
+    memo1_->show();
+    controls_.get<QWidget>(QStringLiteral("Panel6"))->show();
+    controls_.get<QWidget>(QStringLiteral("Panel43"))->hide();
+    for (const char* menu : kMenus)
+        controls_.get<QMenu>(QString::fromUtf8(menu))->menuAction()->setVisible(true);
+    for (const char* region : kFirstRunHidden)
+        controls_.get<QWidget>(QString::fromUtf8(region))->show();
+    for (const auto& [button, layout] : kResolutionButtons) {
+        if (controls_.get<QRadioButton>(QString::fromUtf8(button))->isChecked()) {
+            store_.setLine(setini::kLayout, std::string(layoutName(layout)));
+            applyLayout(layout);
+            setWindowState(Qt::WindowMaximized);
+            break;
+        }
+    }
+    controls_.get<QWidget>(QStringLiteral("Panel52"))->show(); // the tutorial prompt
+    selectTabPage(QStringLiteral("TabSheet1"));
+}
+
+void TForm1::FormClose() {
+    // Every file is tried, whatever happened to the one before it. A file that start-up could not
+    // read is written only where none exists, so design values never replace the user's settings.
+    auto save = [this](bool loaded, const char* path, const std::function<void()>& write) {
+        if (!loaded && QFileInfo::exists(QString::fromUtf8(path)))
+            return;
+        commands_.run(write);
+    };
+    save(settingsLoaded_, kSettingsFile, [this] { store_.save(kSettingsFile); });
+    save(initLoaded_, kInitFile, [this] { initFile_.save(kInitFile); });
+    save(snippetNamesLoaded_, kSnippetNamesFile, [this] {
+        SnippetNames snippets{{}, snippetNamesEncoding_};
+        auto* names = controls_.get<ListBox>(QStringLiteral("ListBox1"));
+        for (int i = 0; i < names->count(); ++i)
+            snippets.names.push_back(names->item(i)->text().toStdString());
+        snippets.save(kSnippetNamesFile);
+    });
+}
+
+} // namespace pagewick

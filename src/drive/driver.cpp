@@ -1,0 +1,523 @@
+#include "drive/driver.h"
+
+#include "app/main_window.h"
+#include "drive/script.h"
+#include "ui/widgets.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace pagewick::drive {
+
+namespace {
+
+QString bare(bool value) {
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+QString list(const QStringList& items) {
+    QStringList printed;
+    for (const auto& item : items)
+        printed << quoted(item);
+    return printed.join(QLatin1Char(' '));
+}
+
+int number(const QString& word, const char* what) {
+    bool ok = false;
+    const int value = word.toInt(&ok, 10);
+    if (!ok)
+        throw ScriptError(std::string(what) + " must be a decimal integer: " + word.toStdString());
+    return value;
+}
+
+// The page control that holds a tab page, if the widget is one.
+QTabWidget* pageControlOf(QWidget* page) {
+    for (QWidget* parent = page->parentWidget(); parent; parent = parent->parentWidget())
+        if (auto* pages = qobject_cast<QTabWidget*>(parent))
+            return pages->indexOf(page) >= 0 ? pages : nullptr;
+    return nullptr;
+}
+
+void sendKey(QWidget* target, int key, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &release);
+}
+
+// TEXT as keystrokes: a line break (CR LF, CR or LF) is one Enter press, a tab the Tab key.
+void typeText(TextArea* area, const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
+                ++i;
+            sendKey(area, Qt::Key_Return, QStringLiteral("\r"));
+        } else if (c == QLatin1Char('\t')) {
+            sendKey(area, Qt::Key_Tab, QStringLiteral("\t"));
+        } else if (c.isHighSurrogate() && i + 1 < text.size()) {
+            sendKey(area, Qt::Key_unknown, text.mid(i, 2));
+            ++i;
+        } else {
+            sendKey(area, c.isLetterOrNumber() ? int(c.toUpper().unicode()) : int(Qt::Key_unknown),
+                    QString(c));
+        }
+    }
+}
+
+QString captionOf(QObject* control) {
+    if (auto* button = qobject_cast<QAbstractButton*>(control))
+        return button->text();
+    if (auto* panel = qobject_cast<Panel*>(control))
+        return panel->caption();
+    if (auto* label = qobject_cast<QLabel*>(control))
+        return label->text();
+    if (auto* group = qobject_cast<QGroupBox*>(control))
+        return group->title();
+    if (auto* item = qobject_cast<QAction*>(control))
+        return item->text();
+    if (auto* menu = qobject_cast<QMenu*>(control))
+        return menu->title();
+    if (auto* window = qobject_cast<QMainWindow*>(control))
+        return window->windowTitle();
+    if (auto* page = qobject_cast<QWidget*>(control))
+        if (QTabWidget* pages = pageControlOf(page))
+            return pages->tabText(pages->indexOf(page));
+    throw ScriptError("a " + std::string(control->metaObject()->className()) + " has no caption");
+}
+
+// The palette roles of a control's background and text.
+std::pair<QPalette::ColorRole, QPalette::ColorRole> colourRoles(QWidget* widget) {
+    if (qobject_cast<QPlainTextEdit*>(widget) || qobject_cast<QLineEdit*>(widget) ||
+        qobject_cast<QListWidget*>(widget) || qobject_cast<QComboBox*>(widget))
+        return {QPalette::Base, QPalette::Text};
+    if (qobject_cast<QAbstractButton*>(widget) && !qobject_cast<QCheckBox*>(widget) &&
+        !qobject_cast<QRadioButton*>(widget))
+        return {QPalette::Button, QPalette::ButtonText};
+    return {QPalette::Window, QPalette::WindowText};
+}
+
+} // namespace
+
+Driver::Driver() : platform_([this](const std::string& what) { fail(what); }) {}
+
+Driver::~Driver() = default;
+
+void Driver::fail(const std::string& what) const {
+    std::fflush(stdout);
+    std::fprintf(stderr, "error: line %d: %s\n", line_, what.c_str());
+    std::fflush(stderr);
+    std::_Exit(2);
+}
+
+void Driver::print(const QString& line) const {
+    const QByteArray bytes = line.toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout);
+    std::fputc('\n', stdout);
+}
+
+int Driver::run(const QStringList& lines) {
+    for (const QString& text : lines) {
+        ++line_;
+        const QString trimmed = text.trimmed();
+        if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#')))
+            continue;
+        try {
+            execute(splitWords(trimmed));
+        } catch (const ScriptError& error) {
+            fail(error.what());
+        }
+        QApplication::processEvents();
+    }
+    if (const auto unused = platform_.unusedAnswer()) {
+        line_ = unused->first;
+        fail("the " + unused->second + " answer was never used");
+    }
+    std::fflush(stdout);
+    return 0;
+}
+
+QObject* Driver::control(const QString& name) const {
+    if (name == QLatin1String("window"))
+        return window_.get();
+    QObject* found = window_->control(name);
+    if (!found)
+        throw ScriptError("no control named " + name.toStdString());
+    return found;
+}
+
+QWidget* Driver::widget(const QString& name) const {
+    if (auto* found = qobject_cast<QWidget*>(control(name)))
+        return found;
+    throw ScriptError(name.toStdString() + " is not a window control");
+}
+
+void Driver::needWindow(const QString& command) const {
+    if (!window_)
+        throw ScriptError("`" + command.toStdString() + "` needs a window: use `start` first");
+    if (closed_)
+        throw ScriptError("the window has closed; only start, show boxes and show opened may follow");
+}
+
+namespace {
+
+template <class T> T* as(QObject* control, const QString& name, const char* command) {
+    if (auto* typed = qobject_cast<T*>(control))
+        return typed;
+    throw ScriptError(std::string("cannot ") + command + " " + name.toStdString() + ", a " +
+                      control->metaObject()->className());
+}
+
+void expectWords(const QStringList& words, qsizetype count) {
+    if (words.size() != count)
+        throw ScriptError("`" + words[0].toStdString() + "` takes " + std::to_string(count - 1) +
+                          " argument(s)");
+}
+
+} // namespace
+
+void Driver::execute(const QStringList& words) {
+    const QString& command = words[0];
+    auto argument = [&](qsizetype i) {
+        if (i >= words.size())
+            throw ScriptError("`" + command.toStdString() + "` is missing an argument");
+        return words[i];
+    };
+
+    if (command == QLatin1String("start")) {
+        expectWords(words, 1);
+        window_.reset(); // a window still open ends as if the program were killed
+        window_ = std::make_unique<TForm1>(platform_);
+        window_->showMaximized();
+        window_->activateWindow();
+        closed_ = false;
+        return;
+    }
+    if (command == QLatin1String("answer")) {
+        const QString kind = argument(1);
+        const QString value = argument(2);
+        const bool cancel = value == QLatin1String("cancel");
+        if (kind == QLatin1String("open") || kind == QLatin1String("save") ||
+            kind == QLatin1String("print")) {
+            expectWords(words, 3);
+            auto& queue = kind == QLatin1String("open")   ? platform_.openAnswers
+                          : kind == QLatin1String("save") ? platform_.saveAnswers
+                                                          : platform_.printAnswers;
+            queue.push_back({cancel ? std::nullopt : std::optional<QString>(value), line_});
+        } else if (kind == QLatin1String("color")) {
+            expectWords(words, 3);
+            platform_.colourAnswers.push_back(
+                {cancel ? std::nullopt : std::optional<int>(number(value, "a colour")), line_});
+        } else if (kind == QLatin1String("font")) {
+            if (cancel) {
+                expectWords(words, 3);
+                platform_.fontAnswers.push_back({std::nullopt, line_});
+                return;
+            }
+            if (words.size() < 5 || words.size() > 7)
+                throw ScriptError("`answer font` takes TEXT SIZE COLOR [bold] [italic]");
+            FontChoice font{value, number(words[3], "a font size"), number(words[4], "a colour")};
+            for (qsizetype i = 5; i < words.size(); ++i) {
+                if (words[i] == QLatin1String("bold") && !font.bold)
+                    font.bold = true;
+                else if (words[i] == QLatin1String("italic") && !font.italic && (i == words.size() - 1))
+                    font.italic = true;
+                else
+                    throw ScriptError("unknown font style " + words[i].toStdString());
+            }
+            platform_.fontAnswers.push_back({font, line_});
+        } else if (kind == QLatin1String("printsetup")) {
+            expectWords(words, 3);
+            if (value != QLatin1String("ok") && !cancel)
+                throw ScriptError("`answer printsetup` takes ok or cancel");
+            platform_.printSetupAnswers.push_back({!cancel, line_});
+        } else if (kind == QLatin1String("ask")) {
+            expectWords(words, 3);
+            UnsavedAnswer answer;
+            if (value == QLatin1String("save"))
+                answer = UnsavedAnswer::Save;
+            else if (value == QLatin1String("discard"))
+                answer = UnsavedAnswer::Discard;
+            else if (cancel)
+                answer = UnsavedAnswer::Cancel;
+            else
+                throw ScriptError("`answer ask` takes save, discard or cancel");
+            platform_.askAnswers.push_back({answer, line_});
+        } else {
+            throw ScriptError("unknown answer kind " + kind.toStdString());
+        }
+        return;
+    }
+    if (command == QLatin1String("clipboard")) {
+        expectWords(words, 2);
+        if (words[1] == QLatin1String("none"))
+            QApplication::clipboard()->clear();
+        else
+            QApplication::clipboard()->setText(words[1]);
+        return;
+    }
+    if (command == QLatin1String("show")) {
+        show(words);
+        return;
+    }
+
+    needWindow(command);
+    if (command == QLatin1String("close")) {
+        expectWords(words, 1);
+        closed_ = window_->close();
+        return;
+    }
+    const QString name = argument(1);
+    QObject* target = control(name);
+    if (command == QLatin1String("click")) {
+        expectWords(words, 2);
+        if (auto* button = qobject_cast<QAbstractButton*>(target))
+            button->click();
+        else if (auto* item = qobject_cast<QAction*>(target))
+            item->trigger();
+        else if (qobject_cast<QMenu*>(target))
+            return; // opening a menu runs nothing
+        else if (auto* panel = qobject_cast<Panel*>(target))
+            panel->click();
+        else if (auto* label = qobject_cast<Label*>(target))
+            label->click();
+        else if (auto* page = qobject_cast<QWidget*>(target); page && pageControlOf(page))
+            pageControlOf(page)->setCurrentWidget(page);
+        else
+            as<QAbstractButton>(target, name, "click");
+    } else if (command == QLatin1String("dblclick")) {
+        expectWords(words, 2);
+        if (auto* list = qobject_cast<ListBox*>(target))
+            list->doubleClick();
+        else
+            as<LineEdit>(target, name, "double-click")->doubleClick();
+    } else if (command == QLatin1String("set")) {
+        expectWords(words, 3);
+        const QString text = words[2];
+        if (auto* edit = qobject_cast<QLineEdit*>(target)) {
+            edit->selectAll();
+            edit->insert(text);
+        } else if (auto* area = qobject_cast<TextArea*>(target)) {
+            QTextCursor cursor(area->document());
+            cursor.select(QTextCursor::Document);
+            cursor.insertText(toParagraphs(text));
+            area->setTextCursor(cursor);
+        } else if (auto* combo = qobject_cast<QComboBox*>(target); combo && combo->isEditable()) {
+            combo->setEditText(text);
+        } else {
+            throw ScriptError("cannot set the text of " + name.toStdString());
+        }
+    } else if (command == QLatin1String("type")) {
+        expectWords(words, 3);
+        auto* area = as<TextArea>(target, name, "type into");
+        area->setFocus();
+        typeText(area, words[2]);
+    } else if (command == QLatin1String("check") || command == QLatin1String("uncheck")) {
+        expectWords(words, 2);
+        const bool check = command == QLatin1String("check");
+        if (auto* radio = qobject_cast<QRadioButton*>(target)) {
+            if (check && !radio->isChecked()) {
+                radio->click();
+            } else if (!check && radio->isChecked()) {
+                radio->setAutoExclusive(false);
+                radio->setChecked(false);
+                radio->setAutoExclusive(true);
+            }
+        } else {
+            auto* box = as<QCheckBox>(target, name, command.toUtf8().constData());
+            if (box->isChecked() != check)
+                box->click();
+        }
+    } else if (command == QLatin1String("choose")) {
+        expectWords(words, 3);
+        const int index = number(words[2], "an index");
+        if (auto* combo = qobject_cast<QComboBox*>(target)) {
+            if (index < -1 || index >= combo->count())
+                throw ScriptError("no entry " + std::to_string(index) + " in " + name.toStdString());
+            combo->setCurrentIndex(index);
+            if (index >= 0)
+                emit combo->activated(index);
+        } else {
+            auto* list = as<QListWidget>(target, name, "choose in");
+            if (index < -1 || index >= list->count())
+                throw ScriptError("no entry " + std::to_string(index) + " in " + name.toStdString());
+            if (index < 0) {
+                list->clearSelection();
+                list->setCurrentRow(-1);
+            } else {
+                list->setCurrentRow(index);
+            }
+        }
+    } else if (command == QLatin1String("dropdown")) {
+        expectWords(words, 2);
+        auto* combo = as<QComboBox>(target, name, "drop down");
+        combo->showPopup();
+        combo->hidePopup();
+    } else if (command == QLatin1String("select")) {
+        expectWords(words, 4);
+        auto* area = as<TextArea>(target, name, "select in");
+        const int start = number(words[2], "START");
+        const int length = number(words[3], "LENGTH");
+        if (start < 0 || length < 0)
+            throw ScriptError("START and LENGTH cannot be negative");
+        const int end = area->document()->characterCount() - 1;
+        QTextCursor cursor(area->document());
+        cursor.setPosition(std::min(start, end));
+        cursor.setPosition(std::min(start + length, end), QTextCursor::KeepAnchor);
+        area->setTextCursor(cursor);
+    } else if (command == QLatin1String("focus")) {
+        expectWords(words, 2);
+        widget(name)->setFocus(Qt::OtherFocusReason);
+    } else if (command == QLatin1String("grab")) {
+        expectWords(words, 3);
+        QWidget* shown = widget(name);
+        if (!shown->grab().save(words[2], "PNG"))
+            throw ScriptError("cannot write the picture " + words[2].toStdString());
+    } else {
+        throw ScriptError("unknown command " + command.toStdString());
+    }
+}
+
+void Driver::show(const QStringList& words) {
+    if (words.size() < 2)
+        throw ScriptError("`show` needs what to show");
+    const QString what = words[1];
+    const QString head = words.mid(1).join(QLatin1Char(' ')) + QStringLiteral(" =");
+    auto result = [&](const QString& value) {
+        print(value.isEmpty() ? head : head + QLatin1Char(' ') + value);
+    };
+
+    if (what == QLatin1String("boxes") || what == QLatin1String("opened") ||
+        what == QLatin1String("dialogs")) {
+        expectWords(words, 2);
+        QStringList& record = what == QLatin1String("boxes")    ? platform_.boxes
+                              : what == QLatin1String("opened") ? platform_.opened
+                                                                : platform_.dialogs;
+        result(list(record));
+        record.clear();
+        return;
+    }
+    if (what == QLatin1String("clipboard")) {
+        expectWords(words, 2);
+        const QMimeData* data = QApplication::clipboard()->mimeData();
+        result(data && data->hasText() ? quoted(data->text()) : QStringLiteral("none"));
+        return;
+    }
+    needWindow(QStringLiteral("show ") + what);
+    if (what == QLatin1String("dialog")) {
+        expectWords(words, 3);
+        const QString kind = words[2];
+        if (kind != QLatin1String("open") && kind != QLatin1String("save"))
+            throw ScriptError("`show dialog` takes open or save");
+        const FileDialogState& dialog =
+            kind == QLatin1String("open") ? window_->openDialog() : window_->saveDialog();
+        result(QStringLiteral("type=%1 title=%2").arg(dialog.selectedType).arg(quoted(dialog.title)));
+        return;
+    }
+    expectWords(words, 3);
+    const QString name = words[2];
+    QObject* target = control(name);
+
+    if (what == QLatin1String("text")) {
+        if (auto* area = qobject_cast<TextArea*>(target))
+            result(quoted(area->text()));
+        else if (auto* edit = qobject_cast<QLineEdit*>(target))
+            result(quoted(edit->text()));
+        else
+            result(quoted(as<QComboBox>(target, name, "show the text of")->currentText()));
+    } else if (what == QLatin1String("selection")) {
+        const QTextCursor cursor = as<TextArea>(target, name, "show the selection of")->textCursor();
+        result(QStringLiteral("%1 %2")
+                   .arg(cursor.selectionStart())
+                   .arg(cursor.selectionEnd() - cursor.selectionStart()));
+    } else if (what == QLatin1String("visible")) {
+        if (auto* item = qobject_cast<QAction*>(target))
+            result(bare(item->isVisible()));
+        else if (auto* menu = qobject_cast<QMenu*>(target))
+            result(bare(menu->menuAction()->isVisible()));
+        else if (QWidget* shown = widget(name); QTabWidget* pages = pageControlOf(shown))
+            result(bare(pages->isTabVisible(pages->indexOf(shown))));
+        else
+            result(bare(!shown->isHidden()));
+    } else if (what == QLatin1String("checked")) {
+        if (auto* item = qobject_cast<QAction*>(target))
+            result(bare(item->isChecked()));
+        else if (auto* button = qobject_cast<QAbstractButton*>(target); button && button->isCheckable())
+            result(bare(button->isChecked()));
+        else
+            throw ScriptError(name.toStdString() + " has no check mark");
+    } else if (what == QLatin1String("enabled")) {
+        if (auto* item = qobject_cast<QAction*>(target))
+            result(bare(item->isEnabled()));
+        else if (auto* menu = qobject_cast<QMenu*>(target))
+            result(bare(menu->menuAction()->isEnabled()));
+        else
+            result(bare(!widget(name)->testAttribute(Qt::WA_Disabled)));
+    } else if (what == QLatin1String("bounds")) {
+        const QRect bounds = widget(name)->geometry();
+        result(QStringLiteral("%1 %2 %3 %4")
+                   .arg(bounds.x())
+                   .arg(bounds.y())
+                   .arg(bounds.width())
+                   .arg(bounds.height()));
+    } else if (what == QLatin1String("caption")) {
+        result(quoted(captionOf(target)));
+    } else if (what == QLatin1String("hint")) {
+        if (auto* item = qobject_cast<QAction*>(target))
+            result(quoted(item->toolTip() == item->text() ? QString() : item->toolTip()));
+        else
+            result(quoted(widget(name)->toolTip()));
+    } else if (what == QLatin1String("color")) {
+        QWidget* shown = widget(name);
+        result(QString::number(numberFromColour(shown->palette().color(colourRoles(shown).first))));
+    } else if (what == QLatin1String("font")) {
+        QWidget* shown = widget(name);
+        const QFont font = shown->font();
+        QString value = quoted(font.family()) +
+                        QStringLiteral(" %1 %2")
+                            .arg(font.pointSize())
+                            .arg(numberFromColour(shown->palette().color(colourRoles(shown).second)));
+        if (font.bold())
+            value += QStringLiteral(" bold");
+        if (font.italic())
+            value += QStringLiteral(" italic");
+        result(value);
+    } else if (what == QLatin1String("items")) {
+        QStringList items;
+        if (auto* combo = qobject_cast<QComboBox*>(target)) {
+            for (int i = 0; i < combo->count(); ++i)
+                items << combo->itemText(i);
+        } else {
+            auto* listBox = as<QListWidget>(target, name, "show the items of");
+            for (int i = 0; i < listBox->count(); ++i)
+                items << listBox->item(i)->text();
+        }
+        result(list(items));
+    } else if (what == QLatin1String("index")) {
+        if (auto* combo = qobject_cast<QComboBox*>(target)) {
+            result(QString::number(combo->currentIndex()));
+        } else {
+            auto* listBox = as<QListWidget>(target, name, "show the index of");
+            const auto selected = listBox->selectedItems();
+            result(QString::number(selected.isEmpty() ? -1 : listBox->row(selected.constFirst())));
+        }
+    } else if (what == QLatin1String("current")) {
+        result(as<QTabWidget>(target, name, "show the current page of")->currentWidget()->objectName());
+    } else {
+        throw ScriptError("unknown `show " + what.toStdString() + "`");
+    }
+}
+
+} // namespace pagewick::drive

@@ -1,0 +1,90 @@
+#include "drive/scripted_platform.h"
+
+#include <QCoreApplication>
+#include <QPrinter>
+
+namespace pagewick::drive {
+
+template <class T> T ScriptedPlatform::next(std::deque<Answer<T>>& queue, const char* dialog) {
+    if (queue.empty())
+        fail_(std::string("the ") + dialog + " ran with no answer queued");
+    T value = std::move(queue.front().value);
+    queue.pop_front();
+    return value;
+}
+
+std::optional<std::pair<int, std::string>> ScriptedPlatform::unusedAnswer() const {
+    std::optional<std::pair<int, std::string>> first;
+    auto consider = [&](const auto& queue, const char* kind) {
+        if (!queue.empty() && (!first || queue.front().line < first->first))
+            first = {queue.front().line, kind};
+    };
+    consider(openAnswers, "open");
+    consider(saveAnswers, "save");
+    consider(colourAnswers, "color");
+    consider(fontAnswers, "font");
+    consider(printSetupAnswers, "printsetup");
+    consider(printAnswers, "print");
+    consider(askAnswers, "ask");
+    return first;
+}
+
+namespace {
+
+QString dialogRun(const char* kind, const FileDialogState& dialog, const QString& fileName) {
+    return QStringLiteral("%1 type=%2 title=%3 file=%4")
+        .arg(QLatin1String(kind))
+        .arg(dialog.selectedType)
+        .arg(dialog.title, fileName);
+}
+
+} // namespace
+
+std::optional<QString> ScriptedPlatform::runOpenDialog(FileDialogState& dialog) {
+    dialogs << dialogRun("open", dialog, {});
+    return next(openAnswers, "open dialog");
+}
+
+std::optional<QString> ScriptedPlatform::runSaveDialog(FileDialogState& dialog, const QString& fileName) {
+    dialogs << dialogRun("save", dialog, fileName);
+    return next(saveAnswers, "save dialog");
+}
+
+std::optional<int> ScriptedPlatform::runColourDialog(int) {
+    return next(colourAnswers, "color dialog");
+}
+
+std::optional<FontChoice> ScriptedPlatform::runFontDialog(const FontChoice&) {
+    return next(fontAnswers, "font dialog");
+}
+
+bool ScriptedPlatform::runPrinterSetupDialog(QPrinter&) {
+    return next(printSetupAnswers, "printer-setup dialog");
+}
+
+bool ScriptedPlatform::runPrintDialog(QPrinter& printer) {
+    const auto file = next(printAnswers, "print dialog");
+    if (!file)
+        return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(*file);
+    return true;
+}
+
+void ScriptedPlatform::showError(const QString& text) {
+    boxes << QCoreApplication::applicationName() + QStringLiteral(": ") + text;
+}
+
+void ScriptedPlatform::showMessage(const QString& caption, const QString& text) {
+    boxes << caption + QStringLiteral(": ") + text;
+}
+
+UnsavedAnswer ScriptedPlatform::askUnsaved() {
+    return next(askAnswers, "question about unsaved text");
+}
+
+void ScriptedPlatform::shellOpen(const QString& path) {
+    opened << path;
+}
+
+} // namespace pagewick::drive

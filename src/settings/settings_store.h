@@ -1,0 +1,52 @@
+#pragma once
+
+#include "settings/line_file.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace pagewick {
+
+// The lines of "set.ini" in memory, addressed by index. The store never grows or shrinks: reading
+// past the last line gives the empty text, and setting a line past the last one changes nothing.
+class SettingsStore {
+public:
+    // Starts with the design lines, until load() replaces them.
+    SettingsStore();
+
+    // Replaces the whole store by the file. Throws cannotOpenFile(path).
+    void load(const std::string& path);
+    // Writes the store back as it is. Throws cannotCreateFile(path).
+    void save(const std::string& path) const;
+
+    // Takes all lines of the other store; the listener stays.
+    void copyLinesFrom(const SettingsStore& other);
+
+    std::string line(int index) const;
+    // A line that must hold a decimal integer; throws notAnInteger(line) otherwise.
+    int integerLine(int index) const;
+    void setLine(int index, const std::string& text);
+    int lineCount() const { return static_cast<int>(file_.text.lines.size()); }
+
+    // Writes a group of lines to the file at once: only these lines change in the file, and the
+    // store takes them too, while its other changes stay pending until the next save. Throws
+    // cannotOpenFile(path) when the file cannot be read (nothing is written then) and
+    // cannotCreateFile(path) when it cannot be written.
+    void writeLinesNow(const std::string& path, const std::vector<std::pair<int, std::string>>& lines);
+
+    // The store as the file would hold it, for the hidden holder that shows it.
+    std::string text() const { return joinLines(file_.text); }
+
+    // Called after every change of the store's content.
+    void onChange(std::function<void()> listener) { listener_ = std::move(listener); }
+
+private:
+    void changed() const;
+
+    LineFile file_;
+    std::function<void()> listener_;
+};
+
+} // namespace pagewick

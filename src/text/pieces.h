@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace pagewick {
+
+// The output of a generator: each piece is handed to one insert-at-caret call, in order, so the
+// whole output stands as one run of text where the selection was.
+using Pieces = std::vector<std::string>;
+
+} // namespace pagewick

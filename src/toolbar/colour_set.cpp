@@ -1,0 +1,42 @@
+#include "toolbar/colour_set.h"
+
+#include "settings/set_ini_lines.h"
+#include "text/integer.h"
+
+#include <cstddef>
+
+namespace pagewick {
+
+namespace {
+
+std::size_t slot(PageColour colour) {
+    return static_cast<std::size_t>(colour);
+}
+
+} // namespace
+
+ColourSet defaultColourSet() {
+    return {
+        {"FFFF80", "8080FF", "FFFFFF", "0080C0", "0000A0", "FFFF80"},
+        {8454143, 16744576, 16777215, 12615680, 10485760, 8454143},
+    };
+}
+
+int colourHexLine(PageColour colour) {
+    return setini::kPageColourHexFirst + static_cast<int>(slot(colour));
+}
+
+int colourSwatchLine(PageColour colour) {
+    return setini::kPageSwatchFirst + static_cast<int>(slot(colour));
+}
+
+std::vector<SettingLine> colourSetLines(const ColourSet& colours) {
+    std::vector<SettingLine> lines;
+    for (const PageColour colour : kPageColours)
+        lines.push_back({colourHexLine(colour), colours.hex[slot(colour)]});
+    for (const PageColour colour : kPageColours)
+        lines.push_back({colourSwatchLine(colour), formatInteger(colours.swatch[slot(colour)])});
+    return lines;
+}
+
+} // namespace pagewick

@@ -1,0 +1,160 @@
+#include "ui/controls.h"
+
+#include "ui/widgets.h"
+
+#include <QCheckBox>
+#include <QColor>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+namespace pagewick {
+
+void ControlRegistry::add(const QString& name, QObject* control) {
+    if (controls_.contains(name))
+        throw std::logic_error("two controls named " + name.toStdString());
+    control->setObjectName(name);
+    controls_.insert(name, control);
+}
+
+QColor colourFromNumber(int number) {
+    return QColor(number & 0xFF, (number >> 8) & 0xFF, (number >> 16) & 0xFF);
+}
+
+int numberFromColour(const QColor& colour) {
+    return colour.red() | colour.green() << 8 | colour.blue() << 16;
+}
+
+namespace {
+
+void setBackground(QWidget* widget, QPalette::ColorRole role, int colour) {
+    if (colour == kDefaultColour)
+        return;
+    QPalette palette = widget->palette();
+    palette.setColor(role, colourFromNumber(colour));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void setTextColour(QWidget* widget, QPalette::ColorRole role, int colour) {
+    if (colour == kDefaultColour)
+        return;
+    QPalette palette = widget->palette();
+    palette.setColor(role, colourFromNumber(colour));
+    widget->setPalette(palette);
+}
+
+QWidget* create(const ControlDecl& decl, QWidget* parent) {
+    const QString caption = QString::fromUtf8(decl.caption);
+    const QString text = QString::fromUtf8(decl.text);
+    switch (decl.kind) {
+    case ControlKind::Panel: {
+        auto* panel = new Panel(parent);
+        panel->setCaption(caption);
+        setBackground(panel, QPalette::Window, decl.colour);
+        setTextColour(panel, QPalette::WindowText, decl.textColour);
+        return panel;
+    }
+    case ControlKind::Button:
+    case ControlKind::PictureButton: {
+        auto* button = new QPushButton(caption, parent);
+        if (*decl.glyph)
+            button->setIcon(QIcon(QString::fromUtf8(decl.glyph)));
+        setTextColour(button, QPalette::ButtonText, decl.textColour);
+        return button;
+    }
+    case ControlKind::Label:
+    case ControlKind::Image: {
+        auto* label = new Label(caption, parent);
+        if (decl.kind == ControlKind::Image) {
+            label->setPixmap(QPixmap(QString::fromUtf8(decl.glyph)));
+            label->setScaledContents(true);
+        }
+        setBackground(label, QPalette::Window, decl.colour);
+        setTextColour(label, QPalette::WindowText, decl.textColour);
+        return label;
+    }
+    case ControlKind::Edit: {
+        auto* edit = new LineEdit(text, parent);
+        setBackground(edit, QPalette::Base, decl.colour);
+        setTextColour(edit, QPalette::Text, decl.textColour);
+        return edit;
+    }
+    case ControlKind::Memo: {
+        auto* memo = new TextArea(parent);
+        memo->setText(text);
+        setBackground(memo, QPalette::Base, decl.colour);
+        setTextColour(memo, QPalette::Text, decl.textColour);
+        return memo;
+    }
+    case ControlKind::CheckBox: {
+        auto* box = new QCheckBox(caption, parent);
+        box->setChecked(decl.checked);
+        return box;
+    }
+    case ControlKind::RadioButton: {
+        auto* radio = new QRadioButton(caption, parent);
+        radio->setChecked(decl.checked);
+        return radio;
+    }
+    case ControlKind::GroupBox:
+        return new QGroupBox(caption, parent);
+    case ControlKind::ComboBox:
+    case ControlKind::ListComboBox: {
+        auto* combo = new ComboBox(parent);
+        combo->setEditable(decl.kind == ControlKind::ComboBox);
+        if (*decl.text)
+            combo->addItems(text.split(QLatin1Char('\n')));
+        if (decl.kind == ControlKind::ComboBox)
+            combo->setEditText(caption);
+        return combo;
+    }
+    case ControlKind::ListBox: {
+        auto* list = new ListBox(parent);
+        if (*decl.text)
+            list->addItems(text.split(QLatin1Char('\n')));
+        return list;
+    }
+    case ControlKind::PageControl: {
+        auto* pages = new QTabWidget(parent);
+        pages->setUsesScrollButtons(true);
+        pages->setElideMode(Qt::ElideNone);
+        pages->setDocumentMode(false);
+        return pages;
+    }
+    case ControlKind::TabSheet: {
+        auto* pages = qobject_cast<QTabWidget*>(parent);
+        if (!pages)
+            throw std::logic_error(std::string("tab page ") + decl.name + " outside a page control");
+        auto* page = new QWidget;
+        pages->addTab(page, caption);
+        return page;
+    }
+    }
+    throw std::logic_error("unknown control kind");
+}
+
+} // namespace
+
+void buildControls(ControlRegistry& registry, QWidget* clientArea, std::span<const ControlDecl> table) {
+    for (const auto& decl : table) {
+        QWidget* parent = clientArea;
+        if (*decl.parent) {
+            parent = qobject_cast<QWidget*>(registry.find(QString::fromUtf8(decl.parent)));
+            if (!parent)
+                throw std::logic_error(std::string("parent ") + decl.parent + " of " + decl.name +
+                                       " is not declared before it");
+        }
+        QWidget* widget = create(decl, parent);
+        registry.add(QString::fromUtf8(decl.name), widget);
+        if (decl.kind != ControlKind::TabSheet)
+            widget->setGeometry(decl.left, decl.top, decl.width, decl.height);
+        if (*decl.hint)
+            widget->setToolTip(QString::fromUtf8(decl.hint));
+        if (!decl.visible)
+            widget->setVisible(false);
+    }
+}
+
+} // namespace pagewick

@@ -1,0 +1,65 @@
+#pragma once
+
+// The one seam between the editor and the desktop: dialogs, message boxes, the question before
+// unsaved text is lost, and the shell's "open". The editor runs on DesktopPlatform; the automation
+// driver puts scripted answers in its place.
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+class QPrinter;
+
+namespace pagewick {
+
+struct FileType {
+    QString label;
+    QString pattern;
+};
+
+// The state of the shared open or save dialog that outlives one run of it.
+struct FileDialogState {
+    std::vector<FileType> types;
+    int selectedType = 1; // counted from 1
+    QString title;        // empty: the system's default title
+    QString defaultExtension;
+};
+
+struct FontChoice {
+    QString name;
+    int pointSize = 8;
+    int colour = 0; // colour number
+    bool bold = false;
+    bool italic = false;
+
+    bool operator==(const FontChoice&) const = default;
+};
+
+enum class UnsavedAnswer { Save, Discard, Cancel };
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // The shared file dialogs. `fileName` is the name the dialog starts with. On confirmation they
+    // return the chosen path and set dialog.selectedType to the type chosen in the dialog.
+    virtual std::optional<QString> runOpenDialog(FileDialogState& dialog) = 0;
+    virtual std::optional<QString> runSaveDialog(FileDialogState& dialog, const QString& fileName) = 0;
+    virtual std::optional<int> runColourDialog(int startColour) = 0;
+    virtual std::optional<FontChoice> runFontDialog(const FontChoice& start) = 0;
+    virtual bool runPrinterSetupDialog(QPrinter& printer) = 0;
+    virtual bool runPrintDialog(QPrinter& printer) = 0;
+
+    // An error box captioned with the application title; the text ends with its full stop.
+    virtual void showError(const QString& text) = 0;
+    // A message box with an OK button.
+    virtual void showMessage(const QString& caption, const QString& text) = 0;
+    // Asked before text that has not been saved would be lost.
+    virtual UnsavedAnswer askUnsaved() = 0;
+    // The shell's "open" on a path relative to the working directory; the result is not checked.
+    virtual void shellOpen(const QString& path) = 0;
+};
+
+} // namespace pagewick

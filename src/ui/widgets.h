@@ -1,0 +1,126 @@
+#pragma once
+
+// The window's kinds of control: standard Qt widgets with the few events the editor's commands
+// hang on (clicks on panels and pictures, double-clicks on fields, the drop-down of a combo box).
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+
+namespace pagewick {
+
+// A flat or bevelled area that may show a centred caption and reacts to a click.
+class Panel : public QFrame {
+    Q_OBJECT
+public:
+    explicit Panel(QWidget* parent = nullptr);
+    QString caption() const { return caption_; }
+    void setCaption(const QString& caption);
+    void click() { emit clicked(); }
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QString caption_;
+};
+
+// A label or a picture that reacts to a click.
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+    void click() { emit clicked(); }
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// A single-line field; several fields pick a file on a double-click.
+class LineEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    using QLineEdit::QLineEdit;
+    void doubleClick() { emit doubleClicked(); }
+
+signals:
+    void doubleClicked();
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+};
+
+// A multi-line plain text with CR LF line ends as the rest of the editor sees it.
+//  - Tab moves the focus; Shift+Enter is a plain line break.
+//  - Text copied or cut keeps non-breaking spaces and carries CR LF line ends; text pasted may have
+//    any line ends.
+//  - Undo is one step: a second Undo restores what the first took back.
+class TextArea : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit TextArea(QWidget* parent = nullptr);
+
+    // The whole text with CR LF line breaks, every character kept.
+    QString text() const;
+    // Replaces the whole text; line ends may be CR LF, CR or LF. Empties the undo memory.
+    void setText(const QString& text);
+    // The text of the selection with CR LF line breaks.
+    QString selectedText() const;
+
+    void undoOneStep();
+
+signals:
+    void focusEntered();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    QMimeData* createMimeDataFromSelection() const override;
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
+
+private:
+    bool undoTaken_ = false; // the last change was an Undo, so the next Undo redoes it
+    bool undoing_ = false;
+};
+
+// A list whose double-click acts on its selected entry; the handler finds out whether there is one.
+class ListBox : public QListWidget {
+    Q_OBJECT
+public:
+    using QListWidget::QListWidget;
+    void doubleClick() { emit doubleClicked(); }
+
+signals:
+    void doubleClicked();
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+};
+
+// A combo box that tells when its list drops down.
+class ComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    using QComboBox::QComboBox;
+    void showPopup() override;
+
+signals:
+    void droppedDown();
+};
+
+// Line breaks of any kind as the text area holds them ("\n"), and back.
+QString toParagraphs(QString text);
+QString toCrLf(QString text);
+
+} // namespace pagewick

@@ -1,0 +1,2 @@
+#include "drive_harness.h"
+#include <gtest/gtest.h>
