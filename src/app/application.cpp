@@ -18,11 +18,11 @@ void prepareApplication(QApplication& application) {
     application.setWindowIcon(QIcon(QStringLiteral(":/artwork/window_icon.png")));
     // The design's fonts are drawn with the nearest fonts this desktop has.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans"),
-                                QStringLiteral("Liberation Sans"), QStringLiteral("Sans Serif")});
+                               {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"),
+                                QStringLiteral("Sans Serif")});
     QFont::insertSubstitutions(QStringLiteral("MS Serif"),
-                               {QStringLiteral("DejaVu Serif Condensed"), QStringLiteral("DejaVu Serif"),
-                                QStringLiteral("Liberation Serif"), QStringLiteral("Serif")});
+                               {QStringLiteral("DejaVu Serif"), QStringLiteral("Liberation Serif"),
+                                QStringLiteral("Serif")});
 }
 
 } // namespace pagewick

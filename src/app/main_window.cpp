@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include "app/window_regions.h"
+#include "ui/tag_toolbar.h"
 #include "ui/widgets.h"
 
 #include <QAction>
@@ -32,7 +33,7 @@ TForm1::~TForm1() = default;
 
 void TForm1::buildWindow() {
     setWindowTitle(QString::fromUtf8(kWindowCaption));
-    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    setFont(designFont("MS Sans Serif", 8));
     QPalette silver = palette();
     silver.setColor(QPalette::Window, colourFromNumber(colours::kSilver));
     setPalette(silver);
@@ -53,6 +54,7 @@ void TForm1::buildWindow() {
 
     mainText_ = std::make_unique<MainText>(*memo1_);
     fileCommands_ = std::make_unique<FileCommands>(*mainText_, platform_, openDialog_, saveDialog_);
+    tagToolbar_ = std::make_unique<TagToolbar>(controls_, commands_, *mainText_);
 
     // The hidden holders show what the stores hold.
     auto showIn = [this](const char* holder, const SettingsStore& store) {

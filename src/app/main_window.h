@@ -16,6 +16,7 @@
 
 namespace pagewick {
 
+class TagToolbar;
 class TextArea;
 
 // The caption of the main window.
@@ -82,6 +83,7 @@ private:
     QPointer<TextArea> lastTextArea_; // the one of the two that last had the focus
     std::unique_ptr<MainText> mainText_;
     std::unique_ptr<FileCommands> fileCommands_;
+    std::unique_ptr<TagToolbar> tagToolbar_;
     bool closing_ = false;
 };
 

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QColor>
+#include <QFont>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -24,6 +25,12 @@ QColor colourFromNumber(int number) {
 
 int numberFromColour(const QColor& colour) {
     return colour.red() | colour.green() << 8 | colour.blue() << 16;
+}
+
+QFont designFont(const char* name, int pointSize) {
+    QFont font(QString::fromUtf8(name), pointSize);
+    font.setStretch(QFont::Condensed);
+    return font;
 }
 
 namespace {
@@ -140,6 +147,8 @@ QWidget* create(const ControlDecl& decl, QWidget* parent) {
 void buildControls(ControlRegistry& registry, QWidget* clientArea, std::span<const ControlDecl> table) {
     for (const auto& decl : table) {
         QWidget* parent = clientArea;
+        if (!*decl.parent && !clientArea)
+            throw std::logic_error(std::string(decl.name) + " needs a parent");
         if (*decl.parent) {
             parent = qobject_cast<QWidget*>(registry.find(QString::fromUtf8(decl.parent)));
             if (!parent)
@@ -150,6 +159,13 @@ void buildControls(ControlRegistry& registry, QWidget* clientArea, std::span<con
         registry.add(QString::fromUtf8(decl.name), widget);
         if (decl.kind != ControlKind::TabSheet)
             widget->setGeometry(decl.left, decl.top, decl.width, decl.height);
+        if (*decl.font.name) {
+            QFont font = designFont(decl.font.name, decl.font.pointSize);
+            font.setBold(decl.font.bold);
+            font.setItalic(decl.font.italic);
+            font.setUnderline(decl.font.underline);
+            widget->setFont(font);
+        }
         if (*decl.hint)
             widget->setToolTip(QString::fromUtf8(decl.hint));
         if (!decl.visible)

@@ -15,6 +15,7 @@
 #include <stdexcept>
 
 class QColor;
+class QFont;
 class QWidget;
 
 namespace pagewick {
@@ -39,6 +40,15 @@ enum class ControlKind {
 
 constexpr int kDefaultColour = -1;
 
+// A font of its own for a control; an empty name keeps the window's font.
+struct FontDecl {
+    const char* name = "";
+    int pointSize = 0;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+};
+
 struct ControlDecl {
     ControlKind kind;
     const char* name;
@@ -52,6 +62,7 @@ struct ControlDecl {
     int textColour = kDefaultColour; // as a colour number
     bool checked = false;            // check box and radio button
     const char* glyph = "";          // picture: resource path
+    FontDecl font = {};
 };
 
 // Every named control of the window, by component name: widgets, menus and menu items.
@@ -70,6 +81,10 @@ public:
 private:
     QHash<QString, QPointer<QObject>> controls_;
 };
+
+// A font the window's design names. The design's fonts are narrow, so the desktop's nearest font is
+// taken in its condensed cut where it has one.
+QFont designFont(const char* name, int pointSize);
 
 // Builds the controls of a table, parents before children, and registers them.
 void buildControls(ControlRegistry& registry, QWidget* clientArea, std::span<const ControlDecl> table);
