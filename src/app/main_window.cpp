@@ -1,6 +1,11 @@
 #include "app/main_window.h"
 
 #include "app/window_regions.h"
+#include "app/help_commands.h"
+#include "app/view_settings.h"
+#include "document/find_line.h"
+#include "document/printing.h"
+#include "document/second_text_area.h"
 #include "ui/tag_toolbar.h"
 #include "ui/widgets.h"
 
@@ -53,8 +58,13 @@ void TForm1::buildWindow() {
         connect(area, &TextArea::focusEntered, this, [this, area] { lastTextArea_ = area; });
 
     mainText_ = std::make_unique<MainText>(*memo1_);
-    fileCommands_ = std::make_unique<FileCommands>(*mainText_, platform_, openDialog_, saveDialog_);
+    fileCommands_ = std::make_unique<FileCommands>(*mainText_, platform_, dialogs_.open, dialogs_.save);
     tagToolbar_ = std::make_unique<TagToolbar>(controls_, commands_, *mainText_);
+    viewSettings_ = std::make_unique<ViewSettings>(controls_, commands_, store_, *memo1_, dialogs_, *fileCommands_);
+    secondTextArea_ = std::make_unique<SecondTextArea>(controls_, commands_, layoutCopy_, dialogs_);
+    findLine_ = std::make_unique<FindLine>(controls_, commands_, *mainText_, *viewSettings_);
+    printing_ = std::make_unique<Printing>(controls_, commands_, *mainText_, dialogs_, windowTitle());
+    helpCommands_ = std::make_unique<HelpCommands>(controls_, commands_, store_);
 
     // The hidden holders show what the stores hold.
     auto showIn = [this](const char* holder, const SettingsStore& store) {

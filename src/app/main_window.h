@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/layouts.h"
+#include "ui/layouts.h"
 #include "document/file_commands.h"
 #include "document/main_text.h"
 #include "settings/line_file.h"
@@ -8,6 +8,7 @@
 #include "settings/settings_store.h"
 #include "ui/command.h"
 #include "ui/controls.h"
+#include "ui/shared_dialogs.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -16,8 +17,13 @@
 
 namespace pagewick {
 
+class FindLine;
+class HelpCommands;
+class Printing;
+class SecondTextArea;
 class TagToolbar;
 class TextArea;
+class ViewSettings;
 
 // The caption of the main window.
 inline constexpr char kWindowCaption[] = "Halvorn Software's Scrivly Version 2.4";
@@ -34,8 +40,8 @@ public:
     // A control, menu or menu item by its component name; nullptr when there is none.
     QObject* control(const QString& name) const { return controls_.find(name); }
 
-    const FileDialogState& openDialog() const { return openDialog_; }
-    const FileDialogState& saveDialog() const { return saveDialog_; }
+    const FileDialogState& openDialog() const { return dialogs_.open; }
+    const FileDialogState& saveDialog() const { return dialogs_.save; }
 
     // The window is in its first-run state until "Accept".
     bool firstRun() const { return store_.line(setini::kLayout).empty(); }
@@ -75,8 +81,7 @@ private:
     bool initLoaded_ = false;
     bool snippetNamesLoaded_ = false;
 
-    FileDialogState openDialog_ = openDialogDesign();
-    FileDialogState saveDialog_ = saveDialogDesign();
+    SharedDialogs dialogs_{openDialogDesign(), saveDialogDesign(), 0, nullptr};
 
     TextArea* memo1_ = nullptr;
     TextArea* memo2_ = nullptr;
@@ -84,6 +89,11 @@ private:
     std::unique_ptr<MainText> mainText_;
     std::unique_ptr<FileCommands> fileCommands_;
     std::unique_ptr<TagToolbar> tagToolbar_;
+    std::unique_ptr<ViewSettings> viewSettings_;
+    std::unique_ptr<SecondTextArea> secondTextArea_;
+    std::unique_ptr<FindLine> findLine_;
+    std::unique_ptr<Printing> printing_;
+    std::unique_ptr<HelpCommands> helpCommands_;
     bool closing_ = false;
 };
 

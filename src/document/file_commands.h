@@ -40,6 +40,7 @@ public:
     void pickFile(LineEdit& field, std::optional<int> fileType = std::nullopt);
 
     const QString& fileName() const { return fileName_; }
+    Encoding encoding() const { return encoding_; }
 
 private:
     void write(const QString& path);

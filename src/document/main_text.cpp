@@ -31,15 +31,21 @@ void MainText::replaceAll(const QString& text) {
     insertAtCaret(text);
 }
 
+int MainText::lineCount() const {
+    const QTextDocument* document = memo_.document();
+    return document->blockCount() - (document->lastBlock().length() <= 1 ? 1 : 0);
+}
+
 QString MainText::line(int n) const {
-    const QTextBlock block = memo_.document()->findBlockByNumber(n);
-    return block.isValid() ? block.text() : QString();
+    if (n < 0 || n >= lineCount())
+        return {};
+    return memo_.document()->findBlockByNumber(n).text();
 }
 
 void MainText::replaceLine(int n, const QString& text) {
-    const QTextBlock block = memo_.document()->findBlockByNumber(n);
-    if (!block.isValid())
+    if (n < 0 || n >= lineCount())
         return;
+    const QTextBlock block = memo_.document()->findBlockByNumber(n);
     QTextCursor cursor(block);
     cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
     memo_.setTextCursor(cursor);

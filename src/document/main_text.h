@@ -30,6 +30,8 @@ public:
     // Empties the text and writes the new one in its place.
     void replaceAll(const QString& text);
 
+    // The number of lines: a line end after the last line starts no new one, and an empty text has none.
+    int lineCount() const;
     // Line n counted from 0, the empty text past the last line.
     QString line(int n) const;
     // Selects line n's characters and replaces them; a line past the last one changes nothing.

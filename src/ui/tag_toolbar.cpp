@@ -28,6 +28,7 @@ constexpr ControlDecl tagButton(const char* name, const char* caption, const cha
             .textColour = textColour, .font = font};
 }
 
+// clang-format off
 constexpr ControlDecl kControls[] = {
     tagButton("Button5", "Start<>", "Start tags", 0, 0, 3),
     tagButton("Button12", "Bold", "Bold  font", 0, 3),
@@ -84,6 +85,7 @@ constexpr ControlDecl kControls[] = {
     {.kind = K::PictureButton, .name = "BitBtn11", .parent = "Panel11", .left = 102, .top = 40, .width = 75,
      .height = 25, .caption = "OK"},
 };
+// clang-format on
 
 constexpr std::pair<const char*, PairTag> kPairButtons[] = {
     {"Button12", PairTag::Bold},       {"Button13", PairTag::Italic},       {"Button14", PairTag::Underlined},

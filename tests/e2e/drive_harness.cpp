@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QProcess>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace pagewick::e2e {
@@ -23,7 +24,20 @@ void copyTree(const QString& from, const QString& to) {
     }
 }
 
+std::string readBytes(const QString& path) {
+    QFile file(path);
+    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
+        return "<missing>";
+    return file.readAll().toStdString();
+}
+
 } // namespace
+
+void PrintTo(const DriveResult& result, std::ostream* os) {
+    *os << "exit " << result.exitCode << "\n--- stdout ---\n"
+        << result.out << "--- stderr ---\n"
+        << result.err << "--------------";
+}
 
 WorkFolder::WorkFolder() {
     if (!dir_.isValid())
@@ -31,30 +45,49 @@ WorkFolder::WorkFolder() {
     copyTree(QStringLiteral(PAGEWICK_DATA), dir_.path());
 }
 
-void WorkFolder::write(const QString& relative, const QByteArray& bytes) const {
-    QDir().mkpath(QFileInfo(path(relative)).path());
-    QFile file(path(relative));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        throw std::runtime_error("cannot write " + relative.toStdString());
+std::string WorkFolder::path(const std::string& relative) const {
+    return dir_.filePath(QString::fromStdString(relative)).toStdString();
 }
 
-QByteArray WorkFolder::read(const QString& relative) const {
-    QFile file(path(relative));
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error("cannot read " + relative.toStdString());
-    return file.readAll();
+void WorkFolder::write(const std::string& relative, const std::string& bytes) const {
+    const QString target = QString::fromStdString(path(relative));
+    QDir().mkpath(QFileInfo(target).path());
+    QFile file(target);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()))
+        throw std::runtime_error("cannot write " + relative);
 }
 
-bool WorkFolder::exists(const QString& relative) const {
-    return QFileInfo::exists(path(relative));
+std::string WorkFolder::read(const std::string& relative) const {
+    return readBytes(QString::fromStdString(path(relative)));
 }
 
-void WorkFolder::remove(const QString& relative) const {
-    QFileInfo info(path(relative));
-    if (info.isDir())
+bool WorkFolder::exists(const std::string& relative) const {
+    return QFileInfo::exists(QString::fromStdString(path(relative)));
+}
+
+bool WorkFolder::isFolder(const std::string& relative) const {
+    return QFileInfo(QString::fromStdString(path(relative))).isDir();
+}
+
+void WorkFolder::remove(const std::string& relative) const {
+    QFileInfo info(QString::fromStdString(path(relative)));
+    if (info.isDir() && !info.isSymLink())
         QDir(info.filePath()).removeRecursively();
     else
         QFile::remove(info.filePath());
+}
+
+void WorkFolder::makeFolder(const std::string& relative) const {
+    remove(relative);
+    if (!QDir().mkpath(QString::fromStdString(path(relative))))
+        throw std::runtime_error("cannot make the folder " + relative);
+}
+
+void WorkFolder::link(const std::string& relative, const std::string& target) const {
+    remove(relative);
+    if (!QFile::link(QString::fromStdString(target), QString::fromStdString(path(relative))))
+        throw std::runtime_error("cannot link " + relative);
 }
 
 DriveResult WorkFolder::drive(const std::string& script) const {
@@ -72,13 +105,53 @@ DriveResult WorkFolder::drive(const std::string& script) const {
             process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
 }
 
-QByteArray settingsWithLayout(const QByteArray& layout) {
-    QFile file(QStringLiteral(PAGEWICK_DATA "/set.ini"));
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error("no delivered set.ini");
-    QList<QByteArray> lines = file.readAll().split('\n');
-    lines[1] = layout + '\r';
-    return lines.join('\n');
+std::string deliveredFile(const std::string& relative) {
+    const std::string bytes = readBytes(QStringLiteral(PAGEWICK_DATA "/") + QString::fromStdString(relative));
+    if (bytes == "<missing>")
+        throw std::runtime_error("no delivered " + relative);
+    return bytes;
+}
+
+std::string withLine(const std::string& text, int index, const std::string& line) {
+    std::size_t start = 0;
+    for (int i = 0; i < index; ++i) {
+        start = text.find("\r\n", start);
+        if (start == std::string::npos)
+            throw std::runtime_error("no line " + std::to_string(index));
+        start += 2;
+    }
+    const std::size_t end = std::min(text.find("\r\n", start), text.size());
+    return text.substr(0, start) + line + text.substr(end);
+}
+
+std::string settingsWithLayout(const std::string& layout) {
+    return withLine(deliveredFile("set.ini"), 1, layout);
+}
+
+std::string quoted(std::string_view text) {
+    std::string result = "\"";
+    for (const char c : text) {
+        switch (c) {
+        case '"':
+            result += "\\\"";
+            break;
+        case '\\':
+            result += "\\\\";
+            break;
+        case '\r':
+            result += "\\r";
+            break;
+        case '\n':
+            result += "\\n";
+            break;
+        case '\t':
+            result += "\\t";
+            break;
+        default:
+            result += c;
+        }
+    }
+    return result + '"';
 }
 
 } // namespace pagewick::e2e

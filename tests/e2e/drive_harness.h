@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QByteArray>
-#include <QString>
 #include <QTemporaryDir>
 
+#include <ostream>
 #include <string>
+#include <string_view>
 
 namespace pagewick::e2e {
 
@@ -12,18 +12,33 @@ struct DriveResult {
     int exitCode = -1;
     std::string out;
     std::string err;
+
+    bool operator==(const DriveResult&) const = default;
 };
 
+void PrintTo(const DriveResult& result, std::ostream* os);
+
+// A script that ran to its end: these lines on standard output, nothing on standard error.
+inline DriveResult printed(std::string out) {
+    return {0, std::move(out), {}};
+}
+
 // A fresh working folder holding the delivered files, in which pagewick-drive runs scripts.
+// File contents are bytes, held in std::string.
 class WorkFolder {
 public:
     WorkFolder();
 
-    QString path(const QString& relative) const { return dir_.filePath(relative); }
-    void write(const QString& relative, const QByteArray& bytes) const;
-    QByteArray read(const QString& relative) const;
-    bool exists(const QString& relative) const;
-    void remove(const QString& relative) const;
+    std::string path(const std::string& relative) const;
+    void write(const std::string& relative, const std::string& bytes) const;
+    // The file's bytes, or "<missing>" when there is no readable file.
+    std::string read(const std::string& relative) const;
+    bool exists(const std::string& relative) const;
+    bool isFolder(const std::string& relative) const;
+    void remove(const std::string& relative) const;
+    void makeFolder(const std::string& relative) const;
+    // Replaces the file by a symbolic link to target.
+    void link(const std::string& relative, const std::string& target) const;
 
     DriveResult drive(const std::string& script) const;
 
@@ -31,7 +46,17 @@ private:
     QTemporaryDir dir_;
 };
 
+// A file delivered with the editor, as the working folder starts with it.
+std::string deliveredFile(const std::string& relative);
+
+// The text split at CR LF, line `index` (counted from 0) replaced, joined again.
+std::string withLine(const std::string& text, int index, const std::string& line);
+
 // The delivered "set.ini" with its layout line replaced, as a normal start would find it.
-QByteArray settingsWithLayout(const QByteArray& layout);
+std::string settingsWithLayout(const std::string& layout);
+
+// TEXT as a script writes it and as `show` prints it: double-quoted, with a backslash before a double
+// quote or a backslash, and CR, LF and tab written as \r, \n and \t.
+std::string quoted(std::string_view text);
 
 } // namespace pagewick::e2e

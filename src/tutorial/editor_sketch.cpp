@@ -1,0 +1,253 @@
+#include "tutorial/editor_sketch.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <array>
+
+namespace pagewick::tutorial {
+
+namespace {
+
+// The drawing is made in the editor's own pixels at its smallest layout and scaled down.
+constexpr qreal kWidth = 648;
+constexpr qreal kHeight = 464;
+constexpr qreal kContentTop = 48; // below the caption and the menu bar
+
+const QColor kSilver(0xc0, 0xc0, 0xc0);
+const QColor kShadow(0x80, 0x80, 0x80);
+const QColor kNavy(0x00, 0x00, 0x80);
+const QColor kTextAreaBlue(0x00, 0x00, 0xe0);
+const QColor kMark(0xff, 0x8c, 0x00);
+
+struct ToolButton {
+    qreal left;
+    qreal width;
+};
+
+// The thirteen picture buttons of the toolbar, left to right.
+constexpr std::array<ToolButton, 13> kToolButtons{{
+    {0, 33},
+    {32, 33},
+    {64, 33},
+    {96, 33},
+    {128, 33},
+    {160, 33},
+    {192, 33},
+    {224, 33},
+    {256, 33},
+    {288, 33},
+    {320, 35},
+    {352, 33},
+    {384, 41},
+}};
+constexpr int kSaveButton = 2;
+constexpr int kHelpButton = 11;
+constexpr int kBrowserButton = 12;
+
+const QRectF kCaption(0, 0, kWidth, 24);
+const QRectF kMenuBar(0, 24, kWidth, 22);
+const QRectF kFileMenu(6, 27, 44, 16);
+const QRectF kToolbar(8, kContentTop, 425, 25);
+const QRectF kTextArea(8, kContentTop + 24, 425, 385);
+const QRectF kTagToolbar(432, kContentTop, 201, 129);
+const QRectF kTabPages(432, kContentTop + 128, 201, 281);
+
+QRectF toolButtonRect(int index) {
+    const ToolButton& button = kToolButtons[static_cast<std::size_t>(index)];
+    return {kToolbar.left() + button.left, kToolbar.top(), button.width, kToolbar.height()};
+}
+
+void drawRaised(QPainter& p, const QRectF& r, const QColor& face) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(face);
+    p.drawRect(r);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Qt::white, 2));
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.setPen(QPen(kShadow, 2));
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+}
+
+void drawSunken(QPainter& p, const QRectF& r, const QColor& face) {
+    p.setPen(QPen(kShadow, 2));
+    p.setBrush(face);
+    p.drawRect(r);
+}
+
+void drawCaptionAndMenu(QPainter& p) {
+    QLinearGradient caption(kCaption.topLeft(), kCaption.topRight());
+    caption.setColorAt(0, kNavy);
+    caption.setColorAt(1, QColor(0x10, 0x84, 0xd0));
+    p.fillRect(kCaption, caption);
+    p.fillRect(QRectF(10, 8, 230, 8), Qt::white); // the caption text
+    for (int i = 0; i < 3; ++i) {
+        drawRaised(p, QRectF(kWidth - 66 + i * 20, 4, 16, 16), kSilver);
+    }
+    p.fillRect(kMenuBar, kSilver);
+    // "File", "Edit", "Text Area2", "Parts", "Program"
+    const std::array<std::pair<qreal, qreal>, 5> words{{{12, 32}, {62, 32}, {112, 84}, {214, 44}, {276, 62}}};
+    for (const auto& [left, width] : words) {
+        p.fillRect(QRectF(left, 32, width, 6), QColor(0x30, 0x30, 0x30));
+    }
+}
+
+void drawToolbar(QPainter& p) {
+    p.fillRect(kToolbar, kSilver);
+    for (int i = 0; i < static_cast<int>(kToolButtons.size()); ++i) {
+        const QRectF r = toolButtonRect(i).adjusted(1, 1, -1, -1);
+        drawRaised(p, r, kSilver);
+        const QPointF c = r.center();
+        p.setPen(Qt::NoPen);
+        if (i == kBrowserButton) {
+            p.setBrush(QColor(0x20, 0x60, 0xe0));
+            p.drawEllipse(c, 9, 9);
+            p.setBrush(QColor(0x30, 0xb0, 0x30));
+            p.drawEllipse(c + QPointF(-2, -2), 4, 5);
+        } else if (i == kHelpButton) {
+            p.setBrush(QColor(0x20, 0x50, 0xc0));
+            p.drawEllipse(c, 9, 9);
+            p.fillRect(QRectF(c.x() - 1.5, c.y() - 5, 3, 7), Qt::white);
+        } else if (i == kSaveButton) {
+            p.fillRect(QRectF(c.x() - 8, c.y() - 8, 16, 16), QColor(0x20, 0x40, 0xa0));
+            p.fillRect(QRectF(c.x() - 5, c.y() + 1, 10, 6), Qt::white);
+        } else {
+            p.fillRect(QRectF(c.x() - 6, c.y() - 6, 12, 12), QColor(0x70, 0x70, 0x70));
+        }
+    }
+}
+
+void drawTextArea(QPainter& p) {
+    drawSunken(p, kTextArea, kTextAreaBlue);
+    // a few lines of white text
+    const std::array<qreal, 7> lines{180, 120, 260, 90, 220, 150, 60};
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        p.fillRect(QRectF(kTextArea.left() + 12, kTextArea.top() + 14 + static_cast<qreal>(i) * 20, lines[i], 7),
+                   QColor(0xe8, 0xe8, 0xff));
+    }
+}
+
+void drawTagToolbar(QPainter& p) {
+    p.fillRect(kTagToolbar, kSilver);
+    // five rows of small buttons; widths in fifths of the row (the second row holds the title field)
+    const std::array<std::array<int, 5>, 5> rows{{
+        {3, 1, 1, 0, 0},
+        {3, 1, 1, 0, 0},
+        {1, 1, 1, 1, 1},
+        {1, 1, 1, 1, 1},
+        {1, 1, 1, 2, 0},
+    }};
+    const qreal cell = (kTagToolbar.width() - 10) / 5;
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        qreal left = kTagToolbar.left() + 5;
+        const qreal top = kTagToolbar.top() + 4 + static_cast<qreal>(row) * 24;
+        for (std::size_t col = 0; col < rows[row].size(); ++col) {
+            const int span = rows[row][col];
+            if (span == 0) {
+                continue;
+            }
+            const QRectF r(left, top, cell * span, 22);
+            if (row == 1 && col == 0) {
+                drawSunken(p, r.adjusted(1, 2, -1, -2), kTextAreaBlue); // the page title field
+            } else {
+                drawRaised(p, r.adjusted(1, 1, -1, -1), kSilver);
+                p.fillRect(QRectF(r.center().x() - 8, r.center().y() - 3, 16, 6), QColor(0x30, 0x30, 0x30));
+            }
+            left += cell * span;
+        }
+    }
+}
+
+void drawTabPages(QPainter& p) {
+    p.fillRect(kTabPages, kSilver);
+    // the tab row with its arrow buttons
+    const qreal tabTop = kTabPages.top() + 4;
+    const std::array<qreal, 3> tabs{50, 56, 52};
+    qreal left = kTabPages.left() + 4;
+    for (qreal width : tabs) {
+        drawRaised(p, QRectF(left, tabTop, width, 20), left == kTabPages.left() + 4 ? kSilver : kSilver.darker(110));
+        left += width;
+    }
+    drawRaised(p, QRectF(kTabPages.right() - 38, tabTop + 2, 17, 17), kSilver);
+    drawRaised(p, QRectF(kTabPages.right() - 20, tabTop + 2, 17, 17), kSilver);
+    const QRectF page(kTabPages.left() + 4, tabTop + 20, kTabPages.width() - 8, kTabPages.bottom() - tabTop - 24);
+    drawRaised(p, page, kSilver);
+    // buttons with their fields
+    for (int i = 0; i < 6; ++i) {
+        const qreal top = page.top() + 14 + i * 40;
+        drawRaised(p, QRectF(page.left() + 8, top, 58, 24), kSilver);
+        drawSunken(p, QRectF(page.left() + 74, top + 2, page.width() - 84, 20), Qt::white);
+    }
+}
+
+void markArea(QPainter& p, const QRectF& area) {
+    QColor fill = kMark;
+    fill.setAlpha(60);
+    p.setBrush(fill);
+    p.setPen(QPen(kMark, 10));
+    p.drawRoundedRect(area.adjusted(-4, -4, 4, 4), 10, 10);
+}
+
+void markButton(QPainter& p, const QRectF& button) {
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(kMark, 10));
+    p.drawEllipse(button.center(), 36, 36);
+}
+
+void drawMark(QPainter& p, Spot spot) {
+    switch (spot) {
+    case Spot::WholeWindow:
+        break;
+    case Spot::TextArea:
+        markArea(p, kTextArea);
+        break;
+    case Spot::TagToolbar:
+        markArea(p, kTagToolbar);
+        break;
+    case Spot::TabPages:
+        markArea(p, kTabPages);
+        break;
+    case Spot::BrowserButton:
+        markButton(p, toolButtonRect(kBrowserButton));
+        break;
+    case Spot::FileMenu:
+        markArea(p, kFileMenu);
+        markButton(p, toolButtonRect(kSaveButton));
+        break;
+    case Spot::HelpButton:
+        markButton(p, toolButtonRect(kHelpButton));
+        break;
+    }
+}
+
+} // namespace
+
+int editorSketchHeight(int width) {
+    return qRound(width * kHeight / kWidth);
+}
+
+QImage drawEditorSketch(Spot spot, int width, qreal dpr) {
+    const QSize size(qRound(width * dpr), qRound(editorSketchHeight(width) * dpr));
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size.width() / kWidth, size.height() / kHeight);
+
+    p.setPen(QPen(kShadow, 4));
+    p.setBrush(kSilver);
+    p.drawRect(QRectF(0, 0, kWidth, kHeight));
+    drawCaptionAndMenu(p);
+    drawToolbar(p);
+    drawTextArea(p);
+    drawTagToolbar(p);
+    drawTabPages(p);
+    drawMark(p, spot);
+    p.end();
+    image.setDevicePixelRatio(dpr);
+    return image;
+}
+
+} // namespace pagewick::tutorial

@@ -1,0 +1,12 @@
+#include "ui/shared_dialogs.h"
+
+namespace pagewick {
+
+std::optional<int> chooseColour(Platform& platform, SharedDialogs& dialogs) {
+    const auto chosen = platform.runColourDialog(dialogs.colour);
+    if (chosen)
+        dialogs.colour = *chosen;
+    return chosen;
+}
+
+} // namespace pagewick

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ui/platform.h"
+
+#include <QPrinter>
+
+#include <memory>
+#include <optional>
+
+namespace pagewick {
+
+// The dialogs the window owns once and every command shares, with what they remember between runs.
+struct SharedDialogs {
+    FileDialogState open;
+    FileDialogState save;
+    int colour = 0; // the colour last chosen in the colour dialog, by any command
+    std::unique_ptr<QPrinter> printer; // made at the first printer command
+
+    QPrinter& sharedPrinter() {
+        if (!printer)
+            printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        return *printer;
+    }
+};
+
+// Runs the colour dialog from the colour chosen last in it; the confirmed colour is remembered.
+std::optional<int> chooseColour(Platform& platform, SharedDialogs& dialogs);
+
+} // namespace pagewick
