@@ -17,12 +17,12 @@ void prepareApplication(QApplication& application) {
     application.setApplicationName(QStringLiteral("Pagewick"));
     application.setWindowIcon(QIcon(QStringLiteral(":/artwork/window_icon.png")));
     // The design's fonts are drawn with the nearest fonts this desktop has.
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"),
-                                QStringLiteral("Sans Serif")});
-    QFont::insertSubstitutions(QStringLiteral("MS Serif"),
-                               {QStringLiteral("DejaVu Serif"), QStringLiteral("Liberation Serif"),
-                                QStringLiteral("Serif")});
+    QFont::insertSubstitutions(
+        QStringLiteral("MS Sans Serif"),
+        {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"), QStringLiteral("Sans Serif")});
+    QFont::insertSubstitutions(
+        QStringLiteral("MS Serif"),
+        {QStringLiteral("DejaVu Serif"), QStringLiteral("Liberation Serif"), QStringLiteral("Serif")});
 }
 
 } // namespace pagewick

@@ -1,11 +1,14 @@
 #include "app/main_window.h"
 
-#include "app/window_regions.h"
 #include "app/help_commands.h"
 #include "app/view_settings.h"
+#include "app/window_regions.h"
 #include "document/find_line.h"
 #include "document/printing.h"
 #include "document/second_text_area.h"
+#include "ui/html_page.h"
+#include "ui/list_builder_panel.h"
+#include "ui/page_body_panels.h"
 #include "ui/tag_toolbar.h"
 #include "ui/widgets.h"
 
@@ -60,7 +63,12 @@ void TForm1::buildWindow() {
     mainText_ = std::make_unique<MainText>(*memo1_);
     fileCommands_ = std::make_unique<FileCommands>(*mainText_, platform_, dialogs_.open, dialogs_.save);
     tagToolbar_ = std::make_unique<TagToolbar>(controls_, commands_, *mainText_);
-    viewSettings_ = std::make_unique<ViewSettings>(controls_, commands_, store_, *memo1_, dialogs_, *fileCommands_);
+    pageBodyPanels_ =
+        std::make_unique<PageBodyPanels>(controls_, commands_, *mainText_, store_, dialogs_, *fileCommands_);
+    htmlPage_ = std::make_unique<HtmlPage>(controls_, commands_, *mainText_, *fileCommands_);
+    listBuilder_ = std::make_unique<ListBuilderPanel>(controls_, commands_, *mainText_);
+    viewSettings_ =
+        std::make_unique<ViewSettings>(controls_, commands_, store_, *memo1_, dialogs_, *fileCommands_);
     secondTextArea_ = std::make_unique<SecondTextArea>(controls_, commands_, layoutCopy_, dialogs_);
     findLine_ = std::make_unique<FindLine>(controls_, commands_, *mainText_, *viewSettings_);
     printing_ = std::make_unique<Printing>(controls_, commands_, *mainText_, dialogs_, windowTitle());

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ui/layouts.h"
 #include "document/file_commands.h"
 #include "document/main_text.h"
 #include "settings/line_file.h"
@@ -8,6 +7,7 @@
 #include "settings/settings_store.h"
 #include "ui/command.h"
 #include "ui/controls.h"
+#include "ui/layouts.h"
 #include "ui/shared_dialogs.h"
 
 #include <QMainWindow>
@@ -19,6 +19,9 @@ namespace pagewick {
 
 class FindLine;
 class HelpCommands;
+class HtmlPage;
+class ListBuilderPanel;
+class PageBodyPanels;
 class Printing;
 class SecondTextArea;
 class TagToolbar;
@@ -89,6 +92,9 @@ private:
     std::unique_ptr<MainText> mainText_;
     std::unique_ptr<FileCommands> fileCommands_;
     std::unique_ptr<TagToolbar> tagToolbar_;
+    std::unique_ptr<PageBodyPanels> pageBodyPanels_;
+    std::unique_ptr<HtmlPage> htmlPage_;
+    std::unique_ptr<ListBuilderPanel> listBuilder_;
     std::unique_ptr<ViewSettings> viewSettings_;
     std::unique_ptr<SecondTextArea> secondTextArea_;
     std::unique_ptr<FindLine> findLine_;

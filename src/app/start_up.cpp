@@ -76,11 +76,11 @@ void TForm1::FormCreate() {
     if (store_.line(setini::kCutAndPasteMode) == "true")
         cutAndPaste->setChecked(true);
 
-    // 8. The colour panel's hex fields, where that panel exists.
+    // 8. The colour panel's hex fields.
     constexpr const char* kColourFields[] = {"Edit10", "Edit11", "Edit12", "Edit57", "Edit58", "Edit59"};
     for (int i = 0; i < 6; ++i)
-        if (auto* field = qobject_cast<LineEdit*>(control(QString::fromUtf8(kColourFields[i]))))
-            field->setText(QString::fromStdString(store_.line(setini::kPageColourHexFirst + i)));
+        controls_.get<LineEdit>(QString::fromUtf8(kColourFields[i]))
+            ->setText(QString::fromStdString(store_.line(setini::kPageColourHexFirst + i)));
 
     const std::string layout = store_.line(setini::kLayout);
     // 9. A stored layout means the setup has been done.

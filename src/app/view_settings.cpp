@@ -29,7 +29,9 @@ ViewSettings::ViewSettings(ControlRegistry& controls, const Commands& commands, 
     commands.onClick(QStringLiteral("BitBtn9"), [this] { preview(QStringLiteral("test.htm")); });
 }
 
-bool ViewSettings::wordWrap() const { return controls_.get<QAction>(QStringLiteral("Wordwrap1"))->isChecked(); }
+bool ViewSettings::wordWrap() const {
+    return controls_.get<QAction>(QStringLiteral("Wordwrap1"))->isChecked();
+}
 
 void ViewSettings::setWordWrap(bool on) {
     controls_.get<QAction>(QStringLiteral("Wordwrap1"))->setChecked(on);
@@ -65,7 +67,8 @@ void ViewSettings::Text2Click() {
         text_.setPalette(palette);
     }
     const QFont font = text_.font();
-    store_.setLine(setini::kTextAreaFontColour, formatInteger(numberFromColour(text_.palette().color(QPalette::Text))));
+    store_.setLine(setini::kTextAreaFontColour,
+                   formatInteger(numberFromColour(text_.palette().color(QPalette::Text))));
     store_.setLine(setini::kTextAreaFontHeight, formatInteger(fontHeight(font.pointSize())));
     store_.setLine(setini::kTextAreaFontName, font.family().toStdString());
     store_.setLine(setini::kTextAreaFontSize, formatInteger(font.pointSize()));

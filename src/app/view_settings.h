@@ -20,9 +20,9 @@ public:
     void setWordWrap(bool on);
 
 private:
-    void Textarea2Click();           // "Text area color"
-    void Text2Click();               // "Font"
-    void movePanels(int distance);   // "Left +5", "Right +5"
+    void Textarea2Click();         // "Text area color"
+    void Text2Click();             // "Font"
+    void movePanels(int distance); // "Left +5", "Right +5"
     void CutandPasteforme1Click();
     void preview(const QString& path); // "Browser" and "Open in browser"
 

@@ -102,7 +102,7 @@ constexpr ControlDecl kRegions[] = {
     {.kind = K::Edit, .name = "Edit38", .parent = "Panel17", .left = 96, .top = 0, .width = 41, .height = 25,
      .text = "1", .colour = kLightYellow},
     {.kind = K::Panel, .name = "Panel13", .parent = "", .left = 232, .top = 24, .width = 201, .height = 369,
-     .visible = false},
+     .visible = false, .colour = kSilver},
     {.kind = K::Panel, .name = "Panel50", .parent = "", .left = 248, .top = 24, .width = 185, .height = 105,
      .visible = false},
     {.kind = K::Panel, .name = "Panel65", .parent = "", .left = 8, .top = 24, .width = 425, .height = 369,

@@ -16,7 +16,9 @@ constexpr char kWordWrapMessage[] = "Wordwrap will be disabled for the line Nr f
 
 } // namespace
 
-QString lineMarker(const QString& number) { return QStringLiteral("[Line") + number + QLatin1Char(']'); }
+QString lineMarker(const QString& number) {
+    return QStringLiteral("[Line") + number + QLatin1Char(']');
+}
 
 FindLine::FindLine(ControlRegistry& controls, const Commands& commands, MainText& text, ViewSettings& view)
     : controls_(controls), platform_(commands.platform()), text_(text), view_(view) {

@@ -15,8 +15,11 @@ void MainText::insertAtCaret(const QString& text) {
 }
 
 void MainText::insertPieces(const Pieces& pieces) {
+    // The pieces land one after another at the caret, so one insert of them all writes the same run.
+    std::string run;
     for (const auto& piece : pieces)
-        insertAtCaret(piece);
+        run += piece;
+    insertAtCaret(run);
 }
 
 void MainText::wrapSelection(const QString& opening, const QString& closing) {

@@ -51,12 +51,13 @@ void printPlainText(QPrinter& printer, const QString& text, const QString& title
     painter.end();
 }
 
-Printing::Printing(ControlRegistry& controls, const Commands& commands, MainText& text, SharedDialogs& dialogs,
-                   QString jobTitle)
+Printing::Printing(ControlRegistry& controls, const Commands& commands, MainText& text,
+                   SharedDialogs& dialogs, QString jobTitle)
     : controls_(controls), platform_(commands.platform()), text_(text), dialogs_(dialogs),
       jobTitle_(std::move(jobTitle)) {
     for (const char* name : {"BitBtn16", "PrinterSetup1"})
-        commands.onClick(QString::fromUtf8(name), [this] { platform_.runPrinterSetupDialog(dialogs_.sharedPrinter()); });
+        commands.onClick(QString::fromUtf8(name),
+                         [this] { platform_.runPrinterSetupDialog(dialogs_.sharedPrinter()); });
     for (const char* name : {"BitBtn17", "Print1"})
         commands.onClick(QString::fromUtf8(name), [this] { Print1Click(); });
 }

@@ -1,8 +1,8 @@
 #include "document/second_text_area.h"
 
-#include "ui/layouts.h"
 #include "document/text_file.h"
 #include "settings/set_ini_lines.h"
+#include "ui/layouts.h"
 #include "ui/widgets.h"
 
 #include <QPushButton>

@@ -47,8 +47,7 @@ void SettingsStore::setLine(int index, const std::string& text) {
         changed();
 }
 
-void SettingsStore::writeLinesNow(const std::string& path,
-                                  const std::vector<std::pair<int, std::string>>& lines) {
+void SettingsStore::writeLinesNow(const std::string& path, const std::vector<SettingLine>& lines) {
     LineFile onDisk = LineFile::load(path);
     for (const auto& [index, text] : lines)
         setFileLine(onDisk, index, text);

@@ -4,10 +4,17 @@
 
 #include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace pagewick {
+
+// One line of "set.ini" to write: its index and its new text.
+struct SettingLine {
+    int index = 0;
+    std::string text;
+
+    bool operator==(const SettingLine&) const = default;
+};
 
 // The lines of "set.ini" in memory, addressed by index. The store never grows or shrinks: reading
 // past the last line gives the empty text, and setting a line past the last one changes nothing.
@@ -34,7 +41,7 @@ public:
     // store takes them too, while its other changes stay pending until the next save. Throws
     // cannotOpenFile(path) when the file cannot be read (nothing is written then) and
     // cannotCreateFile(path) when it cannot be written.
-    void writeLinesNow(const std::string& path, const std::vector<std::pair<int, std::string>>& lines);
+    void writeLinesNow(const std::string& path, const std::vector<SettingLine>& lines);
 
     // The store as the file would hold it, for the hidden holder that shows it.
     std::string text() const { return joinLines(file_.text); }

@@ -1,5 +1,6 @@
 #include "toolbar/colour_set.h"
 
+#include "settings/design_settings.h"
 #include "settings/set_ini_lines.h"
 #include "text/integer.h"
 
@@ -16,10 +17,14 @@ std::size_t slot(PageColour colour) {
 } // namespace
 
 ColourSet defaultColourSet() {
-    return {
-        {"FFFF80", "8080FF", "FFFFFF", "0080C0", "0000A0", "FFFF80"},
-        {8454143, 16744576, 16777215, 12615680, 10485760, 8454143},
-    };
+    const LineList design = designSettingsLines();
+    ColourSet colours;
+    for (const PageColour colour : kPageColours) {
+        colours.hex[slot(colour)] = design.lines[static_cast<std::size_t>(colourHexLine(colour))];
+        colours.swatch[slot(colour)] =
+            parseInteger(design.lines[static_cast<std::size_t>(colourSwatchLine(colour))]);
+    }
+    return colours;
 }
 
 int colourHexLine(PageColour colour) {

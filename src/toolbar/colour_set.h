@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/settings_store.h"
+
 #include <array>
 #include <string>
 #include <vector>
@@ -30,7 +32,7 @@ struct ColourSet {
     bool operator==(const ColourSet&) const = default;
 };
 
-// The colours the panel starts with before set.ini is read.
+// The colours the panel starts with before set.ini is read: those of the design settings.
 ColourSet defaultColourSet();
 
 // set.ini indexes of a colour's hex text (15 to 20) and of its swatch colour number (21 to 26). Opening
@@ -38,13 +40,6 @@ ColourSet defaultColourSet();
 // kPageColours order, so a bad number stops the opening with the swatches before it already set.
 int colourHexLine(PageColour colour);
 int colourSwatchLine(PageColour colour);
-
-struct SettingLine {
-    int index = 0;
-    std::string text;
-
-    bool operator==(const SettingLine&) const = default;
-};
 
 // The lines the panel's "OK" writes into set.ini: the six hex texts as they are, then the six swatch
 // colour numbers as decimal text.

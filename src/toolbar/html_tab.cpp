@@ -1,6 +1,7 @@
 #include "toolbar/html_tab.h"
 
 #include "text/integer.h"
+#include "text/user_error.h"
 
 namespace pagewick {
 
@@ -38,6 +39,9 @@ Pieces tableRowStart() {
 
 Pieces tableRowCells(const std::string& count) {
     const int cells = parseInteger(count);
+    if (cells > kMostHeaderCells)
+        throw UserError("'" + count + "' is more header cells than one row can hold (" +
+                        std::to_string(kMostHeaderCells) + " at most)");
     Pieces pieces;
     for (int i = 0; i < cells; ++i)
         pieces.push_back("<TH></TH>");

@@ -37,7 +37,9 @@ Pieces tableStart(const TableSpacingFields& fields);
 // throws notAnInteger before returning anything when the count is not a whole number.
 Pieces tableRowStart();
 
-// The empty header cells (none for a count of 0 or less) and "</TR>".
+// The empty header cells (none for a count of 0 or less) and "</TR>". A count above kMostHeaderCells
+// is refused with a UserError before anything is written, rather than exhausting memory.
+inline constexpr int kMostHeaderCells = 10000;
 Pieces tableRowCells(const std::string& count);
 
 // "</TABLE>" Button33.

@@ -47,7 +47,8 @@ constexpr int kBrowserButton = 12;
 
 const QRectF kCaption(0, 0, kWidth, 24);
 const QRectF kMenuBar(0, 24, kWidth, 22);
-const QRectF kFileMenu(6, 27, 44, 16);
+const QRectF kFileMenu(12, 28, 34, 14);
+const QRectF kFileDropDown(8, 44, 92, 150); // the open "File" menu
 const QRectF kToolbar(8, kContentTop, 425, 25);
 const QRectF kTextArea(8, kContentTop + 24, 425, 385);
 const QRectF kTagToolbar(432, kContentTop, 201, 129);
@@ -124,8 +125,9 @@ void drawTextArea(QPainter& p) {
     // a few lines of white text
     const std::array<qreal, 7> lines{180, 120, 260, 90, 220, 150, 60};
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        p.fillRect(QRectF(kTextArea.left() + 12, kTextArea.top() + 14 + static_cast<qreal>(i) * 20, lines[i], 7),
-                   QColor(0xe8, 0xe8, 0xff));
+        p.fillRect(
+            QRectF(kTextArea.left() + 12, kTextArea.top() + 14 + static_cast<qreal>(i) * 20, lines[i], 7),
+            QColor(0xe8, 0xe8, 0xff));
     }
 }
 
@@ -167,12 +169,14 @@ void drawTabPages(QPainter& p) {
     const std::array<qreal, 3> tabs{50, 56, 52};
     qreal left = kTabPages.left() + 4;
     for (qreal width : tabs) {
-        drawRaised(p, QRectF(left, tabTop, width, 20), left == kTabPages.left() + 4 ? kSilver : kSilver.darker(110));
+        drawRaised(p, QRectF(left, tabTop, width, 20),
+                   left == kTabPages.left() + 4 ? kSilver : kSilver.darker(110));
         left += width;
     }
     drawRaised(p, QRectF(kTabPages.right() - 38, tabTop + 2, 17, 17), kSilver);
     drawRaised(p, QRectF(kTabPages.right() - 20, tabTop + 2, 17, 17), kSilver);
-    const QRectF page(kTabPages.left() + 4, tabTop + 20, kTabPages.width() - 8, kTabPages.bottom() - tabTop - 24);
+    const QRectF page(kTabPages.left() + 4, tabTop + 20, kTabPages.width() - 8,
+                      kTabPages.bottom() - tabTop - 24);
     drawRaised(p, page, kSilver);
     // buttons with their fields
     for (int i = 0; i < 6; ++i) {
@@ -196,6 +200,26 @@ void markButton(QPainter& p, const QRectF& button) {
     p.drawEllipse(button.center(), 36, 36);
 }
 
+void drawFileDropDown(QPainter& p) {
+    p.fillRect(kFileMenu.adjusted(-4, -2, 4, 2), kNavy);
+    p.fillRect(QRectF(kFileMenu.left(), 32, 32, 6), Qt::white);
+    p.setPen(QPen(kShadow, 2));
+    p.setBrush(Qt::white);
+    p.drawRect(kFileDropDown);
+    // New, Open, Save, Save As, separator, Printer Setup, Print, separator, Exit
+    const std::array<qreal, 9> items{30, 36, 32, 52, 0, 76, 34, 0, 28};
+    qreal top = kFileDropDown.top() + 10;
+    for (qreal width : items) {
+        if (width == 0) {
+            p.fillRect(QRectF(kFileDropDown.left() + 6, top + 2, kFileDropDown.width() - 12, 2), kShadow);
+            top += 8;
+        } else {
+            p.fillRect(QRectF(kFileDropDown.left() + 12, top, width, 6), QColor(0x30, 0x30, 0x30));
+            top += 18;
+        }
+    }
+}
+
 void drawMark(QPainter& p, Spot spot) {
     switch (spot) {
     case Spot::WholeWindow:
@@ -213,8 +237,8 @@ void drawMark(QPainter& p, Spot spot) {
         markButton(p, toolButtonRect(kBrowserButton));
         break;
     case Spot::FileMenu:
-        markArea(p, kFileMenu);
-        markButton(p, toolButtonRect(kSaveButton));
+        drawFileDropDown(p);
+        markArea(p, kFileDropDown.united(kFileMenu));
         break;
     case Spot::HelpButton:
         markButton(p, toolButtonRect(kHelpButton));

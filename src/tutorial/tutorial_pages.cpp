@@ -10,9 +10,9 @@ constexpr std::array kPages{
     Page{
         "Welcome to Pagewick",
         R"(<p>Pagewick helps you write web pages by hand. You type the page source into one large
-text area. Instead of typing every tag yourself, you press a button or fill in a small form, and
-Pagewick writes the matching HTML where the caret stands.</p>
-<p>This quick start shows the five things you need first:</p>
+text area, and instead of typing every tag yourself you press a button or fill in a small form:
+Pagewick writes the tags at the caret.</p>
+<p>This quick start shows you, in five steps:</p>
 <ol>
 <li>typing into the text area,</li>
 <li>the tag buttons,</li>
@@ -20,9 +20,8 @@ Pagewick writes the matching HTML where the caret stands.</p>
 <li>previewing in your web browser,</li>
 <li>saving your page.</li>
 </ol>
-<p>Keep the editor window open beside this one (its caption reads
-&ldquo;Halvorn Software's Scrivly Version&nbsp;2.4&rdquo;) and try each step as you
-read. Press <b>Next</b> to begin.</p>)",
+<p>Keep the editor (its caption reads &ldquo;Halvorn Software's Scrivly Version&nbsp;2.4&rdquo;)
+open beside this window and try each step. Press <b>Next</b> to begin.</p>)",
         Spot::WholeWindow,
     },
     Page{
@@ -55,7 +54,7 @@ selected, the clipboard's text lands between the tags.</p>
 Sound, JSCRIPT and more. Fill in the fields, press the button beside them, and the tag
 appears at the caret.</p>
 <p>Try the <b>HTML</b> tab: with <code>some.jpg</code> in the field beside
-<b>Picture</b>, press <b>Picture</b> to get <code>&lt;IMG SRC="some.jpg"&gt;</code>.
+<b>Picture</b>, press <b>Picture</b> to get <code>&lt;IMG&nbsp;SRC="some.jpg"&gt;</code>.
 Double-click a file field to choose the file in a dialog.</p>
 <p>Only a few tabs fit in their row. Use the arrows beside them, or the <b>Parts</b> menu,
 which jumps straight to any of the twelve pages.</p>

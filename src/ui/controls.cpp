@@ -59,6 +59,8 @@ QWidget* create(const ControlDecl& decl, QWidget* parent) {
     case ControlKind::Panel: {
         auto* panel = new Panel(parent);
         panel->setCaption(caption);
+        if (decl.captionOnTop)
+            panel->setCaptionAlignment(Qt::AlignTop | Qt::AlignHCenter);
         setBackground(panel, QPalette::Window, decl.colour);
         setTextColour(panel, QPalette::WindowText, decl.textColour);
         return panel;

@@ -63,6 +63,7 @@ struct ControlDecl {
     bool checked = false;            // check box and radio button
     const char* glyph = "";          // picture: resource path
     FontDecl font = {};
+    bool captionOnTop = false; // a panel's caption heads it instead of standing in its middle
 };
 
 // Every named control of the window, by component name: widgets, menus and menu items.
@@ -103,6 +104,7 @@ constexpr int kBlue = 0xFF0000;
 constexpr int kYellow = 0x00FFFF;
 constexpr int kLightYellow = 0xE1FFFF;
 constexpr int kPaleYellow = 0x80FFFF;
+constexpr int kGrey = 0x808080;
 } // namespace colours
 
 } // namespace pagewick

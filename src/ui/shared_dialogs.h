@@ -13,7 +13,7 @@ namespace pagewick {
 struct SharedDialogs {
     FileDialogState open;
     FileDialogState save;
-    int colour = 0; // the colour last chosen in the colour dialog, by any command
+    int colour = 0;                    // the colour last chosen in the colour dialog, by any command
     std::unique_ptr<QPrinter> printer; // made at the first printer command
 
     QPrinter& sharedPrinter() {

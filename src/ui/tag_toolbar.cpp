@@ -16,16 +16,28 @@ using K = ControlKind;
 // The toolbar's buttons stand in five rows of five units of 39 pixels.
 constexpr int kUnit = 39;
 constexpr int kRowHeight = 24;
-constexpr int left(int unit) { return 3 + unit * kUnit; }
-constexpr int top(int row) { return 4 + row * kRowHeight; }
+constexpr int left(int unit) {
+    return 3 + unit * kUnit;
+}
+constexpr int top(int row) {
+    return 4 + row * kRowHeight;
+}
 
 constexpr FontDecl kButtonFont{"MS Serif", 8, true};
 
 constexpr ControlDecl tagButton(const char* name, const char* caption, const char* hint, int row, int unit,
                                 int units = 1, FontDecl font = kButtonFont, int textColour = kDefaultColour) {
-    return {.kind = K::Button, .name = name, .parent = "Panel1", .left = left(unit), .top = top(row),
-            .width = units * kUnit, .height = kRowHeight, .caption = caption, .hint = hint,
-            .textColour = textColour, .font = font};
+    return {.kind = K::Button,
+            .name = name,
+            .parent = "Panel1",
+            .left = left(unit),
+            .top = top(row),
+            .width = units * kUnit,
+            .height = kRowHeight,
+            .caption = caption,
+            .hint = hint,
+            .textColour = textColour,
+            .font = font};
 }
 
 // clang-format off
@@ -34,7 +46,7 @@ constexpr ControlDecl kControls[] = {
     tagButton("Button12", "Bold", "Bold  font", 0, 3),
     tagButton("Button13", "Ital.", "Italic font", 0, 4, 1, {"MS Serif", 8, true, true}),
     {.kind = K::Edit, .name = "Edit9", .parent = "Panel1", .left = left(0), .top = top(1) + 1, .width = 3 * kUnit,
-     .height = kRowHeight - 2, .text = "Title Text", .colour = colours::kBlue, .textColour = colours::kWhite},
+     .height = kRowHeight - 2, .hint = "Title", .text = "Title Text", .colour = colours::kBlue, .textColour = colours::kWhite},
     tagButton("Button19", "Strong", "Strong font", 1, 3),
     tagButton("Button14", "U", "Underlined font", 1, 4, 1, {"MS Serif", 8, true, false, true}),
     tagButton("Button63", "Colors", "Color for BG and fonts", 2, 0, 1, kButtonFont, colours::kPaleYellow),
@@ -88,10 +100,10 @@ constexpr ControlDecl kControls[] = {
 // clang-format on
 
 constexpr std::pair<const char*, PairTag> kPairButtons[] = {
-    {"Button12", PairTag::Bold},       {"Button13", PairTag::Italic},       {"Button14", PairTag::Underlined},
-    {"Button15", PairTag::Typewriter}, {"Button16", PairTag::Big},          {"Button17", PairTag::Small},
-    {"Button18", PairTag::Blink},      {"Button19", PairTag::Strong},       {"Button20", PairTag::Emphasized},
-    {"Button21", PairTag::Preformatted}, {"Button24", PairTag::Center},     {"Button35", PairTag::Address},
+    {"Button12", PairTag::Bold},         {"Button13", PairTag::Italic}, {"Button14", PairTag::Underlined},
+    {"Button15", PairTag::Typewriter},   {"Button16", PairTag::Big},    {"Button17", PairTag::Small},
+    {"Button18", PairTag::Blink},        {"Button19", PairTag::Strong}, {"Button20", PairTag::Emphasized},
+    {"Button21", PairTag::Preformatted}, {"Button24", PairTag::Center}, {"Button35", PairTag::Address},
 };
 
 constexpr std::pair<const char*, SingleTag> kSingleButtons[] = {

@@ -18,13 +18,18 @@ void Panel::setCaption(const QString& caption) {
     update();
 }
 
+void Panel::setCaptionAlignment(Qt::Alignment alignment) {
+    captionAlignment_ = alignment;
+    update();
+}
+
 void Panel::paintEvent(QPaintEvent* event) {
     QFrame::paintEvent(event);
     if (caption_.isEmpty())
         return;
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(contentsRect(), Qt::AlignCenter, caption_);
+    painter.drawText(contentsRect().adjusted(2, 2, -2, -2), int(captionAlignment_), caption_);
 }
 
 void Panel::mouseReleaseEvent(QMouseEvent* event) {

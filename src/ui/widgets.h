@@ -19,6 +19,7 @@ public:
     explicit Panel(QWidget* parent = nullptr);
     QString caption() const { return caption_; }
     void setCaption(const QString& caption);
+    void setCaptionAlignment(Qt::Alignment alignment);
     void click() { emit clicked(); }
 
 signals:
@@ -30,6 +31,7 @@ protected:
 
 private:
     QString caption_;
+    Qt::Alignment captionAlignment_ = Qt::AlignCenter;
 };
 
 // A label or a picture that reacts to a click.

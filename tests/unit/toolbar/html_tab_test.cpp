@@ -89,6 +89,16 @@ TEST(HtmlTab, TableRowWritesHeaderCellsAndStopsAfterTrOnABadCount) {
     }
 }
 
+TEST(HtmlTab, TableRowRefusesMoreCellsThanMemoryShouldHold) {
+    EXPECT_EQ(tableRowCells("10000").size(), 10001u);
+    try {
+        tableRowCells("2000000000");
+        ADD_FAILURE() << "accepted two thousand million cells";
+    } catch (const UserError& error) {
+        EXPECT_STREQ(error.what(), "'2000000000' is more header cells than one row can hold (10000 at most)");
+    }
+}
+
 TEST(HtmlTab, FixedTextsAndAttributes) {
     const std::pair<Pieces, Pieces> cases[] = {
         {tableEnd(), {"</TABLE>"}},
