@@ -3,6 +3,7 @@
 #include "ui/desktop_platform.h"
 
 #include <QApplication>
+#include <QScreen>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -10,6 +11,8 @@ int main(int argc, char* argv[]) {
     pagewick::DesktopPlatform platform;
     pagewick::TForm1 window(platform);
     platform.setWindow(&window);
+    // Without a window manager nobody maximizes the window: give it the whole screen in any case.
+    window.setGeometry(window.screen()->availableGeometry());
     window.showMaximized();
     return QApplication::exec();
 }

@@ -52,6 +52,7 @@ void TForm1::buildWindow() {
     buildControls(controls_, clientArea, windowRegions());
     buildMenu();
     resize(647, 467); // the design size, until start-up maximizes the window
+    selectTabPage(QStringLiteral("TabSheet12")); // the design page, until start-up shows "HTML"
 
     memo1_ = controls_.get<TextArea>(QStringLiteral("Memo1"));
     memo2_ = controls_.get<TextArea>(QStringLiteral("Memo2"));

@@ -8,6 +8,8 @@
 #include <QMenu>
 #include <QRadioButton>
 
+#include <cstdlib>
+
 namespace pagewick {
 
 namespace {
@@ -109,18 +111,20 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::applyTextAreaSettings() {
-    const int background = store_.integerLine(setini::kTextAreaColour);
-    const int textColour = store_.integerLine(setini::kTextAreaFontColour);
-    store_.integerLine(setini::kTextAreaFontHeight); // the size below decides the height
-    const QString fontName =
-        QString::fromStdString(store_.line(setini::kTextAreaFontName)).left(kFontNameLength);
-    const int size = store_.integerLine(setini::kTextAreaFontSize);
-
+    // Each line takes effect as it is read, so a line that is not a number stops with those before
+    // it applied.
     QPalette palette = memo1_->palette();
-    palette.setColor(QPalette::Base, colourFromNumber(background));
-    palette.setColor(QPalette::Text, colourFromNumber(textColour));
+    palette.setColor(QPalette::Base, colourFromNumber(store_.integerLine(setini::kTextAreaColour)));
     memo1_->setPalette(palette);
-    QFont font(fontName);
+    palette.setColor(QPalette::Text, colourFromNumber(store_.integerLine(setini::kTextAreaFontColour)));
+    memo1_->setPalette(palette);
+    QFont font = memo1_->font();
+    const int height = store_.integerLine(setini::kTextAreaFontHeight);
+    if (height != 0)
+        font.setPixelSize(std::abs(height));
+    font.setFamily(QString::fromStdString(store_.line(setini::kTextAreaFontName)).left(kFontNameLength));
+    memo1_->setFont(font);
+    const int size = store_.integerLine(setini::kTextAreaFontSize);
     if (size > 0)
         font.setPointSize(size);
     memo1_->setFont(font);

@@ -120,9 +120,12 @@ constexpr std::pair<const char*, PageStart> kPageStartButtons[] = {
     {"Button72", PageStart::NoColoursNoMargins},
 };
 
+// The swatch shows the colour; its caption stays readable in black or white, whichever stands out.
 void setSwatchColour(Panel& swatch, int colour) {
+    const QColor background = colourFromNumber(colour);
     QPalette palette = swatch.palette();
-    palette.setColor(QPalette::Window, colourFromNumber(colour));
+    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::WindowText, background.lightness() < 128 ? Qt::white : Qt::black);
     swatch.setPalette(palette);
 }
 

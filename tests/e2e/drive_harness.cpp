@@ -128,7 +128,7 @@ std::string settingsWithLayout(const std::string& layout) {
     return withLine(deliveredFile("set.ini"), 1, layout);
 }
 
-std::string quoted(std::string_view text) {
+std::string scriptText(std::string_view text) {
     std::string result = "\"";
     for (const char c : text) {
         switch (c) {

@@ -57,6 +57,6 @@ std::string settingsWithLayout(const std::string& layout);
 
 // TEXT as a script writes it and as `show` prints it: double-quoted, with a backslash before a double
 // quote or a backslash, and CR, LF and tab written as \r, \n and \t.
-std::string quoted(std::string_view text);
+std::string scriptText(std::string_view text);
 
 } // namespace pagewick::e2e
