@@ -31,27 +31,23 @@ constexpr ColourControls kColourControls[] = {
     {PageColour::ActiveLink, "Panel29", "Edit58"}, {PageColour::Font, "Panel27", "Edit59"},
 };
 
+// The swatches stand in two rows of three on the colour panel; each hex field lies under its swatch.
+constexpr ControlDecl colourCell(ControlDecl decl, int index) {
+    decl.parent = "Panel26";
+    decl.left = 4 + (index % 3) * 60;
+    decl.top = 4 + (index / 3) * 30;
+    decl.width = 57;
+    decl.height = 27;
+    return decl;
+}
+
 constexpr ControlDecl swatch(const char* name, int index, const char* caption, const char* hint) {
-    return {.kind = K::Panel,
-            .name = name,
-            .parent = "Panel26",
-            .left = 4 + (index % 3) * 60,
-            .top = 4 + (index / 3) * 30,
-            .width = 57,
-            .height = 27,
-            .caption = caption,
-            .hint = hint};
+    return colourCell({.kind = K::Panel, .name = name, .parent = "", .caption = caption, .hint = hint},
+                      index);
 }
 
 constexpr ControlDecl hexField(const char* name, int index) {
-    return {.kind = K::Edit,
-            .name = name,
-            .parent = "Panel26",
-            .left = 4 + (index % 3) * 60,
-            .top = 4 + (index / 3) * 30,
-            .width = 57,
-            .height = 27,
-            .visible = false};
+    return colourCell({.kind = K::Edit, .name = name, .parent = "", .visible = false}, index);
 }
 
 constexpr ControlDecl pageStartButton(const char* name, int row, const char* caption) {
