@@ -75,6 +75,7 @@ public:
         setWindowTitle(QStringLiteral("Font"));
         auto* layout = new QVBoxLayout(this);
         fonts_ = new QFontDialog(this);
+        fonts_->setWindowFlags(Qt::Widget); // a part of this dialog, not a window of its own
         fonts_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
         QFont font(start.name, start.pointSize);
         font.setBold(start.bold);
