@@ -196,6 +196,13 @@ void Driver::execute(const QStringList& words) {
         return words[i];
     };
 
+    // Once the window has closed, the program has ended: only a new start or a look at what it did.
+    const bool afterEnd = command == QLatin1String("start") ||
+                          (command == QLatin1String("show") && words.size() == 2 &&
+                           (words[1] == QLatin1String("boxes") || words[1] == QLatin1String("opened")));
+    if (closed_ && !afterEnd)
+        throw ScriptError("the window has closed; only start, show boxes and show opened may follow");
+
     if (command == QLatin1String("start")) {
         expectWords(words, 1);
         window_.reset(); // a window still open ends as if the program were killed
