@@ -50,11 +50,19 @@ std::optional<QString> ScriptedPlatform::runSaveDialog(FileDialogState& dialog, 
     return next(saveAnswers, "save dialog");
 }
 
-std::optional<int> ScriptedPlatform::runColourDialog(int) {
+std::optional<int> ScriptedPlatform::runColourDialog(int startColour) {
+    dialogs << QStringLiteral("color start=%1").arg(startColour);
     return next(colourAnswers, "color dialog");
 }
 
-std::optional<FontChoice> ScriptedPlatform::runFontDialog(const FontChoice&) {
+std::optional<FontChoice> ScriptedPlatform::runFontDialog(const FontChoice& start) {
+    QString run =
+        QStringLiteral("font start=%1 %2 %3").arg(start.name).arg(start.pointSize).arg(start.colour);
+    if (start.bold)
+        run += QStringLiteral(" bold");
+    if (start.italic)
+        run += QStringLiteral(" italic");
+    dialogs << run;
     return next(fontAnswers, "font dialog");
 }
 

@@ -31,9 +31,11 @@ public:
     // The first answer still queued, as its line and kind, if there is one.
     std::optional<std::pair<int, std::string>> unusedAnswer() const;
 
-    QStringList boxes;   // "CAPTION: TEXT"
-    QStringList opened;  // paths handed to the shell
-    QStringList dialogs; // "KIND type=N title=TEXT file=NAME" for each run of a file dialog
+    QStringList boxes;  // "CAPTION: TEXT"
+    QStringList opened; // paths handed to the shell
+    // One entry per dialog run: "open|save type=N title=TEXT file=NAME", "color start=N",
+    // "font start=NAME SIZE COLOR[ bold][ italic]".
+    QStringList dialogs;
 
     std::optional<QString> runOpenDialog(FileDialogState& dialog) override;
     std::optional<QString> runSaveDialog(FileDialogState& dialog, const QString& fileName) override;

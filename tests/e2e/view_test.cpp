@@ -133,6 +133,27 @@ boxes =
     EXPECT_EQ(folder.read("set.ini"), withLine(settings, 35, "65535"));
 }
 
+// The colour dialog opens on the colour chosen last in it, by any command; the font dialog opens on the
+// text area's own font, so that a change starts from what is shown.
+TEST_F(View, DialogsStartFromTheLastColourAndTheShownFont) {
+    EXPECT_EQ(
+        folder.drive(R"(start
+answer color 4227327
+click Textarea2
+answer color cancel
+click Button63
+click Panel8
+answer font "Courier New" 14 255 bold
+click Text2
+answer font cancel
+click Text2
+show dialogs
+)"),
+        printed(
+            R"(dialogs = "color start=0" "color start=4227327" "font start=MS Sans Serif 8 16777215" "font start=Courier New 14 255 bold"
+)"));
+}
+
 // Whether confirmed or cancelled, the font dialog rewrites the four font lines from the text area's font;
 // bold and italic are shown but not stored.
 TEST(ViewFont, FontLinesAreRewrittenFromTheTextAreaFont) {
