@@ -1,5 +1,7 @@
 #include "app/main_window.h"
 
+#include "settings/set_ini_lines.h"
+
 #include "app/help_commands.h"
 #include "app/view_settings.h"
 #include "app/window_regions.h"
@@ -51,7 +53,7 @@ void TForm1::buildWindow() {
     setCentralWidget(clientArea);
     buildControls(controls_, clientArea, windowRegions());
     buildMenu();
-    resize(647, 467); // the design size, until start-up maximizes the window
+    resize(647, 467);                            // the design size, until start-up maximizes the window
     selectTabPage(QStringLiteral("TabSheet12")); // the design page, until start-up shows "HTML"
 
     memo1_ = controls_.get<TextArea>(QStringLiteral("Memo1"));

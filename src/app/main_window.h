@@ -3,7 +3,6 @@
 #include "document/file_commands.h"
 #include "document/main_text.h"
 #include "settings/line_file.h"
-#include "settings/set_ini_lines.h"
 #include "settings/settings_store.h"
 #include "ui/command.h"
 #include "ui/controls.h"
@@ -45,9 +44,6 @@ public:
 
     const FileDialogState& openDialog() const { return dialogs_.open; }
     const FileDialogState& saveDialog() const { return dialogs_.save; }
-
-    // The window is in its first-run state until "Accept".
-    bool firstRun() const { return store_.line(setini::kLayout).empty(); }
 
     void applyLayout(Layout layout);
     void selectTabPage(const QString& page);

@@ -1,5 +1,7 @@
 #include "app/main_window.h"
 
+#include "settings/set_ini_lines.h"
+
 #include "settings/snippet_names.h"
 #include "ui/widgets.h"
 

@@ -39,7 +39,6 @@ public:
     // path into the field; the dialog goes back to its first type afterwards.
     void pickFile(LineEdit& field, std::optional<int> fileType = std::nullopt);
 
-    const QString& fileName() const { return fileName_; }
     Encoding encoding() const { return encoding_; }
 
 private:
