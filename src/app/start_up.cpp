@@ -115,11 +115,8 @@ void TForm1::FormCreate() {
 void TForm1::applyTextAreaSettings() {
     // Each line takes effect as it is read, so a line that is not a number stops with those before
     // it applied.
-    QPalette palette = memo1_->palette();
-    palette.setColor(QPalette::Base, colourFromNumber(store_.integerLine(setini::kTextAreaColour)));
-    memo1_->setPalette(palette);
-    palette.setColor(QPalette::Text, colourFromNumber(store_.integerLine(setini::kTextAreaFontColour)));
-    memo1_->setPalette(palette);
+    setColour(*memo1_, QPalette::Base, store_.integerLine(setini::kTextAreaColour));
+    setColour(*memo1_, QPalette::Text, store_.integerLine(setini::kTextAreaFontColour));
     QFont font = memo1_->font();
     const int height = store_.integerLine(setini::kTextAreaFontHeight);
     if (height != 0)

@@ -43,9 +43,7 @@ void ViewSettings::Textarea2Click() {
     const auto colour = chooseColour(platform_, dialogs_);
     if (!colour)
         return;
-    QPalette palette = text_.palette();
-    palette.setColor(QPalette::Base, colourFromNumber(*colour));
-    text_.setPalette(palette);
+    setColour(text_, QPalette::Base, *colour);
     store_.setLine(setini::kTextAreaColour, formatInteger(*colour));
 }
 
@@ -62,9 +60,7 @@ void ViewSettings::Text2Click() {
         font.setBold(chosen->bold);
         font.setItalic(chosen->italic);
         text_.setFont(font);
-        QPalette palette = text_.palette();
-        palette.setColor(QPalette::Text, colourFromNumber(chosen->colour));
-        text_.setPalette(palette);
+        setColour(text_, QPalette::Text, chosen->colour);
     }
     const QFont font = text_.font();
     store_.setLine(setini::kTextAreaFontColour,

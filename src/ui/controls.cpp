@@ -33,23 +33,25 @@ QFont designFont(const char* name, int pointSize) {
     return font;
 }
 
+void setColour(QWidget& widget, QPalette::ColorRole role, int colour) {
+    QPalette palette = widget.palette();
+    palette.setColor(role, colourFromNumber(colour));
+    widget.setPalette(palette);
+}
+
 namespace {
 
+// A declared colour, where the table gives one.
 void setBackground(QWidget* widget, QPalette::ColorRole role, int colour) {
     if (colour == kDefaultColour)
         return;
-    QPalette palette = widget->palette();
-    palette.setColor(role, colourFromNumber(colour));
-    widget->setPalette(palette);
+    setColour(*widget, role, colour);
     widget->setAutoFillBackground(true);
 }
 
 void setTextColour(QWidget* widget, QPalette::ColorRole role, int colour) {
-    if (colour == kDefaultColour)
-        return;
-    QPalette palette = widget->palette();
-    palette.setColor(role, colourFromNumber(colour));
-    widget->setPalette(palette);
+    if (colour != kDefaultColour)
+        setColour(*widget, role, colour);
 }
 
 QWidget* create(const ControlDecl& decl, QWidget* parent) {

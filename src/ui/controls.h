@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QPalette>
 #include <QPointer>
 #include <QRect>
 #include <QString>
@@ -93,6 +94,9 @@ void buildControls(ControlRegistry& registry, QWidget* clientArea, std::span<con
 // The platform's colour number (red in bits 0 to 7, green 8 to 15, blue 16 to 23) and back.
 QColor colourFromNumber(int number);
 int numberFromColour(const QColor& colour);
+
+// Gives one colour role of a control's palette a colour number.
+void setColour(QWidget& widget, QPalette::ColorRole role, int colour);
 
 // Common colours as colour numbers.
 namespace colours {

@@ -117,13 +117,8 @@ void ListBuilderPanel::Button45Click() {
 
 void ListBuilderPanel::kindClick(ListKind kind) {
     const ListKindLook look = listKindLook(kind);
-    for (const auto& [panel, colour] :
-         {std::pair{"Panel31", look.orderedPanelColour}, std::pair{"Panel32", look.unorderedPanelColour}}) {
-        auto* subPanel = controls_.get<Panel>(QString::fromUtf8(panel));
-        QPalette palette = subPanel->palette();
-        palette.setColor(QPalette::Window, colourFromNumber(colour));
-        subPanel->setPalette(palette);
-    }
+    setColour(*controls_.get<Panel>(QStringLiteral("Panel31")), QPalette::Window, look.orderedPanelColour);
+    setColour(*controls_.get<Panel>(QStringLiteral("Panel32")), QPalette::Window, look.unorderedPanelColour);
     controls_.get<QWidget>(QStringLiteral("Edit34"))->setVisible(look.definitionShown);
     controls_.get<QWidget>(QStringLiteral("Button30"))->setVisible(look.definitionShown);
 }

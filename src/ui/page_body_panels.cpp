@@ -118,11 +118,9 @@ constexpr std::pair<const char*, PageStart> kPageStartButtons[] = {
 
 // The swatch shows the colour; its caption stays readable in black or white, whichever stands out.
 void setSwatchColour(Panel& swatch, int colour) {
-    const QColor background = colourFromNumber(colour);
-    QPalette palette = swatch.palette();
-    palette.setColor(QPalette::Window, background);
-    palette.setColor(QPalette::WindowText, background.lightness() < 128 ? Qt::white : Qt::black);
-    swatch.setPalette(palette);
+    setColour(swatch, QPalette::Window, colour);
+    setColour(swatch, QPalette::WindowText,
+              colourFromNumber(colour).lightness() < 128 ? colours::kWhite : colours::kBlack);
 }
 
 } // namespace
