@@ -2,6 +2,7 @@
 
 #include "settings/set_ini_lines.h"
 
+#include "settings/settings_files.h"
 #include "settings/snippet_names.h"
 #include "ui/widgets.h"
 
@@ -16,9 +17,9 @@ namespace pagewick {
 
 namespace {
 
-constexpr char kSettingsFile[] = "set.ini";
-constexpr char kInitFile[] = "DB/init.ini";
-constexpr char kSnippetNamesFile[] = "DB/ItemNames.ini";
+using settingsfiles::kInit;
+using settingsfiles::kSettings;
+using settingsfiles::kSnippetNames;
 
 constexpr int kFontNameLength = 31; // longer names are cut
 
@@ -40,7 +41,7 @@ void TForm1::FormCreate() {
 
     // 1. The snippet names.
     auto* names = controls_.get<ListBox>(QStringLiteral("ListBox1"));
-    const SnippetNames snippets = SnippetNames::load(kSnippetNamesFile);
+    const SnippetNames snippets = SnippetNames::load(kSnippetNames);
     names->clear();
     for (const auto& name : snippets.names)
         names->addItem(QString::fromStdString(name));
@@ -48,7 +49,7 @@ void TForm1::FormCreate() {
     snippetNamesLoaded_ = true;
 
     // 2. The carried-through init file.
-    initFile_ = LineFile::load(kInitFile);
+    initFile_ = LineFile::load(kInit);
     initLoaded_ = true;
     controls_.get<TextArea>(QStringLiteral("Memo12"))
         ->setText(QString::fromStdString(joinLines(initFile_.text)));
@@ -66,7 +67,7 @@ void TForm1::FormCreate() {
     setup->move((width - 570) / 2, (height - 410) / 2);
 
     // 5. The settings store and its layout copy.
-    store_.load(kSettingsFile);
+    store_.load(kSettings);
     settingsLoaded_ = true;
     layoutCopy_.copyLinesFrom(store_);
 
@@ -157,14 +158,14 @@ void TForm1::FormClose() {
             return;
         commands_.run(write);
     };
-    save(settingsLoaded_, kSettingsFile, [this] { store_.save(kSettingsFile); });
-    save(initLoaded_, kInitFile, [this] { initFile_.save(kInitFile); });
-    save(snippetNamesLoaded_, kSnippetNamesFile, [this] {
+    save(settingsLoaded_, kSettings, [this] { store_.save(kSettings); });
+    save(initLoaded_, kInit, [this] { initFile_.save(kInit); });
+    save(snippetNamesLoaded_, kSnippetNames, [this] {
         SnippetNames snippets{{}, snippetNamesEncoding_};
         auto* names = controls_.get<ListBox>(QStringLiteral("ListBox1"));
         for (int i = 0; i < names->count(); ++i)
             snippets.names.push_back(names->item(i)->text().toStdString());
-        snippets.save(kSnippetNamesFile);
+        snippets.save(kSnippetNames);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "document/main_text.h"
 #include "document/text_file.h"
+#include "examples/application_page.h"
 #include "ui/widgets.h"
 
 namespace pagewick {
@@ -10,7 +11,6 @@ namespace {
 
 constexpr int kFirstType = 1;
 constexpr int kSaveApplicationType = 4;
-constexpr int kApplicationCaptionLine = 5;
 
 // Puts the dialog back on its first file type when the scope ends, however it ends.
 class FirstTypeAfterwards {
@@ -49,8 +49,8 @@ FileDialogState saveDialogDesign() {
 }
 
 bool isApplicationPage(const MainText& text) {
-    const QString line = text.line(kApplicationCaptionLine);
-    return line == QLatin1String("  CAPTION=\"yes\"") || line == QLatin1String("  CAPTION=\"no\"");
+    const std::string line = text.line(kApplicationCaptionLine).toStdString();
+    return line == kApplicationCaptionYes || line == kApplicationCaptionNo;
 }
 
 void FileCommands::newDocument() {

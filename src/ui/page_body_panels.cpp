@@ -2,7 +2,8 @@
 
 #include "document/file_commands.h"
 #include "document/main_text.h"
-#include "toolbar/colour.h"
+#include "settings/settings_files.h"
+#include "text/colour.h"
 #include "toolbar/colour_set.h"
 #include "toolbar/page_body.h"
 #include "ui/widgets.h"
@@ -15,7 +16,6 @@ namespace {
 
 using K = ControlKind;
 
-constexpr char kSettingsFile[] = "set.ini";
 constexpr int kGifType = 6; // the open dialog's "GIF" file type
 
 // Each colour of the set: its swatch, the hidden field with its hex text, and where they stand.
@@ -158,7 +158,7 @@ void PageBodyPanels::Button63Click() {
     // The colour set as the file holds it: hex texts first, then the swatches, one by one, so that a
     // line that is not a number stops the opening with the colours before it already set.
     SettingsStore onDisk;
-    onDisk.load(kSettingsFile);
+    onDisk.load(settingsfiles::kSettings);
     for (const auto& colour : kColourControls)
         controls_.get<LineEdit>(QString::fromUtf8(colour.hexField))
             ->setText(QString::fromStdString(onDisk.line(colourHexLine(colour.colour))));
@@ -207,7 +207,7 @@ void PageBodyPanels::BitBtn20Click() {
         colours.swatch[slot] = numberFromColour(
             controls_.get<Panel>(QString::fromUtf8(colour.swatch))->palette().color(QPalette::Window));
     }
-    store_.writeLinesNow(kSettingsFile, colourSetLines(colours));
+    store_.writeLinesNow(settingsfiles::kSettings, colourSetLines(colours));
 }
 
 void PageBodyPanels::pageStartClick(int index) {

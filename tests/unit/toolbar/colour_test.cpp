@@ -1,4 +1,4 @@
-#include "toolbar/colour.h"
+#include "text/colour.h"
 #include "toolbar/colour_set.h"
 
 #include <gtest/gtest.h>

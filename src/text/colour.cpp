@@ -1,4 +1,4 @@
-#include "toolbar/colour.h"
+#include "text/colour.h"
 
 namespace pagewick {
 
