@@ -1,17 +1,9 @@
 #include "app/main_window.h"
 
-#include "settings/set_ini_lines.h"
-
-#include "app/help_commands.h"
-#include "app/view_settings.h"
 #include "app/window_regions.h"
-#include "document/find_line.h"
-#include "document/printing.h"
-#include "document/second_text_area.h"
-#include "ui/html_page.h"
-#include "ui/list_builder_panel.h"
-#include "ui/page_body_panels.h"
-#include "ui/tag_toolbar.h"
+#include "document/text_area.h"
+#include "settings/set_ini_lines.h"
+#include "ui/pages.h"
 #include "ui/widgets.h"
 
 #include <QAction>
@@ -65,17 +57,9 @@ void TForm1::buildWindow() {
 
     mainText_ = std::make_unique<MainText>(*memo1_);
     fileCommands_ = std::make_unique<FileCommands>(*mainText_, platform_, dialogs_.open, dialogs_.save);
-    tagToolbar_ = std::make_unique<TagToolbar>(controls_, commands_, *mainText_);
-    pageBodyPanels_ =
-        std::make_unique<PageBodyPanels>(controls_, commands_, *mainText_, store_, dialogs_, *fileCommands_);
-    htmlPage_ = std::make_unique<HtmlPage>(controls_, commands_, *mainText_, *fileCommands_);
-    listBuilder_ = std::make_unique<ListBuilderPanel>(controls_, commands_, *mainText_);
-    viewSettings_ =
-        std::make_unique<ViewSettings>(controls_, commands_, store_, *memo1_, dialogs_, *fileCommands_);
-    secondTextArea_ = std::make_unique<SecondTextArea>(controls_, commands_, layoutCopy_, dialogs_);
-    findLine_ = std::make_unique<FindLine>(controls_, commands_, *mainText_, *viewSettings_);
-    printing_ = std::make_unique<Printing>(controls_, commands_, *mainText_, dialogs_, windowTitle());
-    helpCommands_ = std::make_unique<HelpCommands>(controls_, commands_, store_);
+    pageContext_.reset(new PageContext{controls_, commands_, platform_, *mainText_, *fileCommands_, dialogs_,
+                                       store_, layoutCopy_, *clientArea, *this});
+    pages_ = buildPages(*pageContext_);
 
     // The hidden holders show what the stores hold.
     auto showIn = [this](const char* holder, const SettingsStore& store) {

@@ -2,30 +2,24 @@
 
 #include "document/file_commands.h"
 #include "document/main_text.h"
+#include "platform/platform.h"
 #include "settings/line_file.h"
 #include "settings/settings_store.h"
 #include "ui/command.h"
 #include "ui/controls.h"
 #include "ui/layouts.h"
+#include "ui/page.h"
 #include "ui/shared_dialogs.h"
 
 #include <QMainWindow>
 #include <QPointer>
 
 #include <memory>
+#include <vector>
 
 namespace pagewick {
 
-class FindLine;
-class HelpCommands;
-class HtmlPage;
-class ListBuilderPanel;
-class PageBodyPanels;
-class Printing;
-class SecondTextArea;
-class TagToolbar;
 class TextArea;
-class ViewSettings;
 
 // The caption of the main window.
 inline constexpr char kWindowCaption[] = "Halvorn Software's Scrivly Version 2.4";
@@ -87,16 +81,8 @@ private:
     QPointer<TextArea> lastTextArea_; // the one of the two that last had the focus
     std::unique_ptr<MainText> mainText_;
     std::unique_ptr<FileCommands> fileCommands_;
-    std::unique_ptr<TagToolbar> tagToolbar_;
-    std::unique_ptr<PageBodyPanels> pageBodyPanels_;
-    std::unique_ptr<HtmlPage> htmlPage_;
-    std::unique_ptr<ListBuilderPanel> listBuilder_;
-    std::unique_ptr<ViewSettings> viewSettings_;
-    std::unique_ptr<SecondTextArea> secondTextArea_;
-    std::unique_ptr<FindLine> findLine_;
-    std::unique_ptr<Printing> printing_;
-    std::unique_ptr<HelpCommands> helpCommands_;
-    bool closing_ = false;
+    std::unique_ptr<PageContext> pageContext_;
+    std::vector<std::unique_ptr<Page>> pages_;
 };
 
 } // namespace pagewick

@@ -2,6 +2,7 @@
 
 #include "settings/set_ini_lines.h"
 
+#include "document/text_area.h"
 #include "settings/settings_files.h"
 #include "settings/snippet_names.h"
 #include "ui/widgets.h"

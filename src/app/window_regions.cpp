@@ -1,5 +1,7 @@
 #include "app/window_regions.h"
 
+#include "settings/snippet_names.h"
+
 namespace pagewick {
 
 namespace {
@@ -64,7 +66,7 @@ constexpr ControlDecl kRegions[] = {
     {.kind = K::TabSheet, .name = "TabSheet12", .parent = "PageControl1", .caption = "Copy and Paste"},
     // The snippet names: start-up fills the list from "DB/ItemNames.ini".
     {.kind = K::ListBox, .name = "ListBox1", .parent = "TabSheet12", .left = 8, .top = 8, .width = 177,
-     .height = 145, .text = "Example Item\nMy Item2\nExample3"},
+     .height = 145, .items = kDesignSnippetNames},
 
     // The About panel greets the user at a normal start; a click hides it.
     {.kind = K::Panel, .name = "Panel6", .parent = "", .left = 48, .top = 48, .width = 337, .height = 337,
@@ -91,33 +93,12 @@ constexpr ControlDecl kRegions[] = {
     {.kind = K::Memo, .name = "Memo6", .parent = "Panel43", .visible = false},
     {.kind = K::Memo, .name = "Memo10", .parent = "", .visible = false},
     {.kind = K::Memo, .name = "Memo12", .parent = "", .visible = false},
-    // The print holder: the last printed copy of the text.
-    {.kind = K::Memo, .name = "RichEdit1", .parent = "", .visible = false},
 
-    // Pop-up panels, hidden at start; their controls are declared with their commands.
-    {.kind = K::Panel, .name = "Panel17", .parent = "", .left = 296, .top = 24, .width = 137, .height = 25,
-     .visible = false},
-    {.kind = K::Button, .name = "Button54", .parent = "Panel17", .left = 0, .top = 0, .width = 97, .height = 25,
-     .caption = "Find line number:"},
-    {.kind = K::Edit, .name = "Edit38", .parent = "Panel17", .left = 96, .top = 0, .width = 41, .height = 25,
-     .text = "1", .colour = kLightYellow},
-    {.kind = K::Panel, .name = "Panel13", .parent = "", .left = 232, .top = 24, .width = 201, .height = 369,
-     .visible = false, .colour = kSilver},
+    // Pop-up panels of pages still to come, hidden at start.
     {.kind = K::Panel, .name = "Panel50", .parent = "", .left = 248, .top = 24, .width = 185, .height = 105,
      .visible = false},
     {.kind = K::Panel, .name = "Panel65", .parent = "", .left = 8, .top = 24, .width = 425, .height = 369,
      .visible = false, .colour = kNavy},
-    {.kind = K::Panel, .name = "Panel52", .parent = "", .left = 8, .top = 24, .width = 369, .height = 81,
-     .visible = false, .colour = kNavy},
-    {.kind = K::Label, .name = "Label4", .parent = "Panel52", .left = 8, .top = 8, .width = 353, .height = 33,
-     .caption = "Would you like to view the \"Quickstart\" or the \"What's New\" Tutorial?",
-     .textColour = kWhite},
-    {.kind = K::Button, .name = "Button85", .parent = "Panel52", .left = 8, .top = 48, .width = 89, .height = 25,
-     .caption = "Quickstart"},
-    {.kind = K::Button, .name = "Button90", .parent = "Panel52", .left = 104, .top = 48, .width = 153,
-     .height = 25, .caption = "What's New in 2.4?"},
-    {.kind = K::Button, .name = "Button86", .parent = "Panel52", .left = 264, .top = 48, .width = 89,
-     .height = 25, .caption = "None"},
     {.kind = K::Panel, .name = "Panel66", .parent = "", .left = 80, .top = 280, .width = 337, .height = 65,
      .visible = false},
 };

@@ -1,16 +1,15 @@
 #include "document/file_commands.h"
 
 #include "document/main_text.h"
+#include "document/text_area.h"
 #include "document/text_file.h"
 #include "examples/application_page.h"
-#include "ui/widgets.h"
 
 namespace pagewick {
 
 namespace {
 
 constexpr int kFirstType = 1;
-constexpr int kSaveApplicationType = 4;
 
 // Puts the dialog back on its first file type when the scope ends, however it ends.
 class FirstTypeAfterwards {
@@ -24,28 +23,23 @@ private:
     FileDialogState& dialog_;
 };
 
+// The types in the order the dialogs count them.
+const FileType kOpenTypes[] = {{"HTML", "*.html"}, {"HTM", "*.htm"},  {"HTA", "*hta"},
+                               {"TEXT", "*.txt"},  {"JPG", "*.jpg"},  {"GIF", "*.gif"},
+                               {"WAVE", "*.wav"},  {"ICON", "*.ico"}, {"ALL", "*"}};
+const FileType kSaveTypes[] = {
+    {"HTML", "*.html"}, {"HTM", "*.htm"}, {"TEXT", "*.txt"}, {"HTA", "*.hta"}, {"ALL", "*"}};
+static_assert(std::size(kOpenTypes) == static_cast<std::size_t>(OpenType::All));
+static_assert(std::size(kSaveTypes) == static_cast<std::size_t>(SaveType::All));
+
 } // namespace
 
 FileDialogState openDialogDesign() {
-    return {{{"HTML", "*.html"},
-             {"HTM", "*.htm"},
-             {"HTA", "*hta"},
-             {"TEXT", "*.txt"},
-             {"JPG", "*.jpg"},
-             {"GIF", "*.gif"},
-             {"WAVE", "*.wav"},
-             {"ICON", "*.ico"},
-             {"ALL", "*"}},
-            kFirstType,
-            {},
-            "html"};
+    return {{std::begin(kOpenTypes), std::end(kOpenTypes)}, kFirstType, {}, "html"};
 }
 
 FileDialogState saveDialogDesign() {
-    return {{{"HTML", "*.html"}, {"HTM", "*.htm"}, {"TEXT", "*.txt"}, {"HTA", "*.hta"}, {"ALL", "*"}},
-            kFirstType,
-            {},
-            "txt"};
+    return {{std::begin(kSaveTypes), std::end(kSaveTypes)}, kFirstType, {}, "txt"};
 }
 
 bool isApplicationPage(const MainText& text) {
@@ -110,14 +104,13 @@ bool FileCommands::mayDiscard() {
     return false;
 }
 
-void FileCommands::pickFile(LineEdit& field, std::optional<int> fileType) {
+std::optional<QString> FileCommands::pickFile(std::optional<OpenType> fileType) {
     std::optional<FirstTypeAfterwards> reset;
     if (fileType) {
-        openDialog_.selectedType = *fileType;
+        openDialog_.selectedType = static_cast<int>(*fileType);
         reset.emplace(openDialog_);
     }
-    if (const auto path = platform_.runOpenDialog(openDialog_))
-        field.setText(*path);
+    return platform_.runOpenDialog(openDialog_);
 }
 
 void FileCommands::write(const QString& path) {
@@ -127,7 +120,7 @@ void FileCommands::write(const QString& path) {
 
 void FileCommands::selectApplicationTypeIfNeeded() {
     if (isApplicationPage(text_))
-        saveDialog_.selectedType = kSaveApplicationType;
+        saveDialog_.selectedType = static_cast<int>(SaveType::Hta);
 }
 
 } // namespace pagewick

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/platform.h"
 #include "text/codec.h"
-#include "ui/platform.h"
 
 #include <QString>
 
@@ -9,10 +9,13 @@
 
 namespace pagewick {
 
-class LineEdit;
 class MainText;
 
-// The shared open dialog's file types, and the save dialog's.
+// The file types of the shared open dialog and of the save dialog, as the dialogs count them (from 1).
+enum class OpenType { Html = 1, Htm, Hta, Text, Jpg, Gif, Wave, Icon, All };
+enum class SaveType { Html = 1, Htm, Text, Hta, All };
+
+// The shared open dialog with its file types, and the save dialog.
 FileDialogState openDialogDesign();
 FileDialogState saveDialogDesign();
 
@@ -35,9 +38,9 @@ public:
     // Cancel. False when the command must stop (cancelled, or the save was cancelled).
     bool mayDiscard();
 
-    // Runs the open dialog, with the given file type selected for this run, and puts the chosen
-    // path into the field; the dialog goes back to its first type afterwards.
-    void pickFile(LineEdit& field, std::optional<int> fileType = std::nullopt);
+    // Runs the open dialog, with the given file type selected for this run, and returns the chosen
+    // path; the dialog goes back to its first type afterwards.
+    std::optional<QString> pickFile(std::optional<OpenType> fileType = std::nullopt);
 
     Encoding encoding() const { return encoding_; }
 

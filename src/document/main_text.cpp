@@ -1,6 +1,6 @@
 #include "document/main_text.h"
 
-#include "ui/widgets.h"
+#include "document/text_area.h"
 
 #include <QTextBlock>
 

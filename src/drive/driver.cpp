@@ -1,6 +1,7 @@
 #include "drive/driver.h"
 
 #include "app/main_window.h"
+#include "document/text_area.h"
 #include "drive/script.h"
 #include "ui/widgets.h"
 

@@ -95,4 +95,8 @@ void ScriptedPlatform::shellOpen(const QString& path) {
     opened << path;
 }
 
+void ScriptedPlatform::startProgram(const QString& path) {
+    opened << path;
+}
+
 } // namespace pagewick::drive

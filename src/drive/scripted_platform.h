@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/platform.h"
+#include "platform/platform.h"
 
 #include <deque>
 #include <functional>
@@ -47,6 +47,7 @@ public:
     void showMessage(const QString& caption, const QString& text) override;
     UnsavedAnswer askUnsaved() override;
     void shellOpen(const QString& path) override;
+    void startProgram(const QString& path) override;
 
 private:
     template <class T> T next(std::deque<Answer<T>>& queue, const char* dialog);

@@ -26,8 +26,4 @@ void SnippetNames::save(const std::string& path) const {
         throw cannotCreateFile(path);
 }
 
-std::vector<std::string> designSnippetNames() {
-    return {"Example Item", "My Item2", "Example3"};
-}
-
 } // namespace pagewick

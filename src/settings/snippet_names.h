@@ -21,6 +21,6 @@ struct SnippetNames {
 };
 
 // The list the window starts with when the names file cannot be read.
-std::vector<std::string> designSnippetNames();
+inline constexpr const char* kDesignSnippetNames[] = {"Example Item", "My Item2", "Example3"};
 
 } // namespace pagewick

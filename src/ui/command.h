@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/platform.h"
 #include "ui/controls.h"
-#include "ui/platform.h"
 
 #include <functional>
 

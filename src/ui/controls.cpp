@@ -1,5 +1,6 @@
 #include "ui/controls.h"
 
+#include "document/text_area.h"
 #include "ui/widgets.h"
 
 #include <QCheckBox>
@@ -52,6 +53,13 @@ void setBackground(QWidget* widget, QPalette::ColorRole role, int colour) {
 void setTextColour(QWidget* widget, QPalette::ColorRole role, int colour) {
     if (colour != kDefaultColour)
         setColour(*widget, role, colour);
+}
+
+QStringList itemsOf(const ControlDecl& decl) {
+    QStringList items;
+    for (const char* item : decl.items)
+        items << QString::fromUtf8(item);
+    return items;
 }
 
 QWidget* create(const ControlDecl& decl, QWidget* parent) {
@@ -115,16 +123,14 @@ QWidget* create(const ControlDecl& decl, QWidget* parent) {
     case ControlKind::ListComboBox: {
         auto* combo = new ComboBox(parent);
         combo->setEditable(decl.kind == ControlKind::ComboBox);
-        if (*decl.text)
-            combo->addItems(text.split(QLatin1Char('\n')));
+        combo->addItems(itemsOf(decl));
         if (decl.kind == ControlKind::ComboBox)
             combo->setEditText(caption);
         return combo;
     }
     case ControlKind::ListBox: {
         auto* list = new ListBox(parent);
-        if (*decl.text)
-            list->addItems(text.split(QLatin1Char('\n')));
+        list->addItems(itemsOf(decl));
         return list;
     }
     case ControlKind::PageControl: {

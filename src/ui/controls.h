@@ -14,6 +14,7 @@
 
 #include <span>
 #include <stdexcept>
+#include <string>
 
 class QColor;
 class QFont;
@@ -50,6 +51,11 @@ struct FontDecl {
     bool underline = false;
 };
 
+// Where a control stands in its parent.
+struct Bounds {
+    int left = 0, top = 0, width = 0, height = 0;
+};
+
 struct ControlDecl {
     ControlKind kind;
     const char* name;
@@ -58,14 +64,106 @@ struct ControlDecl {
     const char* caption = "";
     const char* hint = "";
     bool visible = true;
-    const char* text = ""; // starting text of an edit field or memo; for a list, items separated by '\n'
-    int colour = kDefaultColour;     // background, as a colour number
-    int textColour = kDefaultColour; // as a colour number
-    bool checked = false;            // check box and radio button
-    const char* glyph = "";          // picture: resource path
+    const char* text = "";                // starting text of an edit field or memo
+    std::span<const char* const> items{}; // the entries of a list or combo box
+    int colour = kDefaultColour;          // background, as a colour number
+    int textColour = kDefaultColour;      // as a colour number
+    bool checked = false;                 // check box and radio button
+    const char* glyph = "";               // picture: resource path
     FontDecl font = {};
     bool captionOnTop = false; // a panel's caption heads it instead of standing in its middle
+
+    // The same row with one more property, for tables built from the row builders below.
+    constexpr ControlDecl withHint(const char* value) const { return with(&ControlDecl::hint, value); }
+    constexpr ControlDecl withText(const char* value) const { return with(&ControlDecl::text, value); }
+    constexpr ControlDecl withColour(int value) const { return with(&ControlDecl::colour, value); }
+    constexpr ControlDecl withTextColour(int value) const { return with(&ControlDecl::textColour, value); }
+    constexpr ControlDecl withFont(FontDecl value) const { return with(&ControlDecl::font, value); }
+    constexpr ControlDecl withGlyph(const char* value) const { return with(&ControlDecl::glyph, value); }
+    constexpr ControlDecl hidden() const { return with(&ControlDecl::visible, false); }
+    constexpr ControlDecl checkedAtStart() const { return with(&ControlDecl::checked, true); }
+    constexpr ControlDecl captionAtTop() const { return with(&ControlDecl::captionOnTop, true); }
+
+private:
+    template <class T> constexpr ControlDecl with(T ControlDecl::*member, T value) const {
+        ControlDecl row = *this;
+        row.*member = value;
+        return row;
+    }
 };
+
+// The row builders every page declares its table with: a control's kind, name, parent, bounds and the
+// properties every control of its kind has. Others are added with the `with…` functions above.
+namespace rows {
+
+constexpr ControlDecl row(ControlKind kind, const char* name, const char* parent, Bounds at,
+                          const char* caption = "") {
+    return {.kind = kind,
+            .name = name,
+            .parent = parent,
+            .left = at.left,
+            .top = at.top,
+            .width = at.width,
+            .height = at.height,
+            .caption = caption};
+}
+constexpr ControlDecl panel(const char* name, const char* parent, Bounds at, const char* caption = "") {
+    return row(ControlKind::Panel, name, parent, at, caption);
+}
+constexpr ControlDecl button(const char* name, const char* parent, Bounds at, const char* caption) {
+    return row(ControlKind::Button, name, parent, at, caption);
+}
+// A button that may carry a glyph beside its caption: "OK", "Done", "Accept".
+constexpr ControlDecl pictureButton(const char* name, const char* parent, Bounds at, const char* caption) {
+    return row(ControlKind::PictureButton, name, parent, at, caption);
+}
+constexpr ControlDecl label(const char* name, const char* parent, Bounds at, const char* caption) {
+    return row(ControlKind::Label, name, parent, at, caption);
+}
+constexpr ControlDecl image(const char* name, const char* parent, Bounds at, const char* glyph) {
+    return row(ControlKind::Image, name, parent, at).withGlyph(glyph);
+}
+constexpr ControlDecl field(const char* name, const char* parent, Bounds at, const char* text = "") {
+    return row(ControlKind::Edit, name, parent, at).withText(text);
+}
+constexpr ControlDecl memo(const char* name, const char* parent, Bounds at = {}) {
+    return row(ControlKind::Memo, name, parent, at);
+}
+constexpr ControlDecl check(const char* name, const char* parent, Bounds at, const char* caption) {
+    return row(ControlKind::CheckBox, name, parent, at, caption);
+}
+constexpr ControlDecl radio(const char* name, const char* parent, Bounds at, const char* caption = "") {
+    return row(ControlKind::RadioButton, name, parent, at, caption);
+}
+constexpr ControlDecl group(const char* name, const char* parent, Bounds at, const char* caption) {
+    return row(ControlKind::GroupBox, name, parent, at, caption);
+}
+// An editable combo box: its entries, and the text its edit part starts with.
+constexpr ControlDecl combo(const char* name, const char* parent, Bounds at,
+                            std::span<const char* const> items, const char* text) {
+    ControlDecl decl = row(ControlKind::ComboBox, name, parent, at, text);
+    decl.items = items;
+    return decl;
+}
+// A combo box that only offers its entries.
+constexpr ControlDecl listCombo(const char* name, const char* parent, Bounds at,
+                                std::span<const char* const> items) {
+    ControlDecl decl = row(ControlKind::ListComboBox, name, parent, at);
+    decl.items = items;
+    return decl;
+}
+constexpr ControlDecl listBox(const char* name, const char* parent, Bounds at,
+                              std::span<const char* const> items) {
+    ControlDecl decl = row(ControlKind::ListBox, name, parent, at);
+    decl.items = items;
+    return decl;
+}
+// A page of a page control; the page control places it, and its caption is the tab's text.
+constexpr ControlDecl tabSheet(const char* name, const char* parent, const char* caption) {
+    return row(ControlKind::TabSheet, name, parent, {}, caption);
+}
+
+} // namespace rows
 
 // Every named control of the window, by component name: widgets, menus and menu items.
 class ControlRegistry {

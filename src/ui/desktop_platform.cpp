@@ -168,12 +168,11 @@ UnsavedAnswer DesktopPlatform::askUnsaved() {
 }
 
 void DesktopPlatform::shellOpen(const QString& path) {
-    const QFileInfo file(path);
-    if (file.isFile() && file.isExecutable()) {
-        QProcess::startDetached(file.absoluteFilePath(), {}, QDir::currentPath());
-        return;
-    }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()));
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+}
+
+void DesktopPlatform::startProgram(const QString& path) {
+    QProcess::startDetached(QFileInfo(path).absoluteFilePath(), {}, QDir::currentPath());
 }
 
 } // namespace pagewick

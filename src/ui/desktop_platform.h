@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/platform.h"
+#include "platform/platform.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -22,6 +22,7 @@ public:
     void showMessage(const QString& caption, const QString& text) override;
     UnsavedAnswer askUnsaved() override;
     void shellOpen(const QString& path) override;
+    void startProgram(const QString& path) override;
 
 private:
     QPointer<QWidget> window_;

@@ -1,24 +1,13 @@
 #pragma once
 
-#include "ui/command.h"
+#include "ui/page.h"
 
 namespace pagewick {
 
-class FileCommands;
-class MainText;
-
-// The "HTML" tab page: pictures, links, tables, alignment and alternative text.
-class HtmlPage {
+// The "HTML" tab: pictures, links, tables, alignment and alternative texts.
+class HtmlPage : public Page {
 public:
-    HtmlPage(ControlRegistry& controls, const Commands& commands, MainText& text, FileCommands& files);
-
-private:
-    void Button10Click(); // "Picture"
-    void Button27Click(); // "TableRow"
-    void Button46Click(); // "Align="
-
-    ControlRegistry& controls_;
-    MainText& text_;
+    explicit HtmlPage(const PageContext& page);
 };
 
 } // namespace pagewick

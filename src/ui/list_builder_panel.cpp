@@ -1,62 +1,44 @@
 #include "ui/list_builder_panel.h"
 
 #include "document/main_text.h"
+#include "toolbar/list_builder.h"
+#include "ui/fields.h"
 #include "ui/widgets.h"
-
-#include <QPushButton>
-#include <QRadioButton>
 
 namespace pagewick {
 
 namespace {
 
-using K = ControlKind;
-
-constexpr ControlDecl radio(const char* name, const char* parent, int left, int top, const char* caption,
-                            bool checked = false) {
-    return {.kind = K::RadioButton,
-            .name = name,
-            .parent = parent,
-            .left = left,
-            .top = top,
-            .width = 150,
-            .height = 17,
-            .caption = caption,
-            .checked = checked};
+constexpr ControlDecl radio(const char* name, const char* parent, int left, int top, const char* caption) {
+    return rows::radio(name, parent, {left, top, 150, 17}, caption);
 }
 
 // clang-format off
 constexpr ControlDecl kControls[] = {
-    radio("RadioButton27", "Panel13", 8, 8, "Ordered list", true),
+    rows::panel("Panel13", "", {232, 24, 201, 369}).withColour(colours::kSilver).hidden(),
+    radio("RadioButton27", "Panel13", 8, 8, "Ordered list").checkedAtStart(),
     radio("RadioButton28", "Panel13", 8, 28, "Unordered list"),
     radio("RadioButton29", "Panel13", 8, 48, "Definition list"),
-    {.kind = K::Panel, .name = "Panel31", .parent = "Panel13", .left = 8, .top = 72, .width = 185, .height = 101,
-     .caption = "Ordered list items", .colour = colours::kWhite, .captionOnTop = true},
-    radio("RadioButton30", "Panel31", 8, 22, "Roman Numerals", true),
+    rows::panel("Panel31", "Panel13", {8, 72, 185, 101}, "Ordered list items")
+        .withColour(colours::kWhite).captionAtTop(),
+    radio("RadioButton30", "Panel31", 8, 22, "Roman Numerals").checkedAtStart(),
     radio("RadioButton31", "Panel31", 8, 41, "Roman Capitals"),
     radio("RadioButton32", "Panel31", 8, 60, "Cap. letters"),
     radio("RadioButton33", "Panel31", 8, 79, "Lower case"),
-    {.kind = K::Panel, .name = "Panel32", .parent = "Panel13", .left = 8, .top = 180, .width = 185, .height = 82,
-     .caption = "Unordered list items", .colour = colours::kGrey, .captionOnTop = true},
-    radio("RadioButton34", "Panel32", 8, 22, "Square", true),
+    rows::panel("Panel32", "Panel13", {8, 180, 185, 82}, "Unordered list items")
+        .withColour(colours::kGrey).captionAtTop(),
+    radio("RadioButton34", "Panel32", 8, 22, "Square").checkedAtStart(),
     radio("RadioButton35", "Panel32", 8, 41, "Disc"),
     radio("RadioButton36", "Panel32", 8, 60, "Circle"),
-    {.kind = K::Edit, .name = "Edit33", .parent = "Panel13", .left = 8, .top = 272, .width = 121, .height = 21},
-    {.kind = K::Button, .name = "Button36", .parent = "Panel13", .left = 136, .top = 272, .width = 57, .height = 21,
-     .caption = "LI/DT"},
-    {.kind = K::Edit, .name = "Edit34", .parent = "Panel13", .left = 8, .top = 300, .width = 121, .height = 21,
-     .visible = false},
-    {.kind = K::Button, .name = "Button30", .parent = "Panel13", .left = 136, .top = 300, .width = 57, .height = 21,
-     .caption = "DD", .visible = false},
-    {.kind = K::PictureButton, .name = "BitBtn13", .parent = "Panel13", .left = 63, .top = 334, .width = 75,
-     .height = 25, .caption = "Done"},
+    rows::field("Edit33", "Panel13", {8, 272, 121, 21}),
+    rows::button("Button36", "Panel13", {136, 272, 57, 21}, "LI/DT"),
+    rows::field("Edit34", "Panel13", {8, 300, 121, 21}).hidden(),
+    rows::button("Button30", "Panel13", {136, 300, 57, 21}, "DD").hidden(),
+    rows::pictureButton("BitBtn13", "Panel13", {63, 334, 75, 25}, "Done"),
     // Run only by the program: they never show.
-    {.kind = K::Button, .name = "Button64", .parent = "Panel13", .left = 8, .top = 334, .width = 49, .height = 25,
-     .caption = "Start list", .visible = false},
-    {.kind = K::Button, .name = "Button65", .parent = "Panel13", .left = 144, .top = 334, .width = 49, .height = 25,
-     .caption = "End list", .visible = false},
-    {.kind = K::Edit, .name = "Edit103", .parent = "Panel13", .left = 8, .top = 334, .width = 49, .height = 21,
-     .visible = false, .text = "start"},
+    rows::button("Button64", "Panel13", {8, 334, 49, 25}, "Start list").hidden(),
+    rows::button("Button65", "Panel13", {144, 334, 49, 25}, "End list").hidden(),
+    rows::field("Edit103", "Panel13", {8, 334, 49, 21}, "start").hidden(),
 };
 // clang-format on
 
@@ -77,65 +59,57 @@ constexpr std::pair<const char*, Bullet> kBullets[] = {
     {"RadioButton36", Bullet::Circle},
 };
 
-// The value of the selected radio button of a group.
-template <class T, std::size_t N>
-T selected(const ControlRegistry& controls, const std::pair<const char*, T> (&group)[N]) {
-    for (const auto& [name, value] : group)
-        if (controls.get<QRadioButton>(QString::fromUtf8(name))->isChecked())
-            return value;
-    return group[0].second;
-}
-
 } // namespace
 
-ListBuilderPanel::ListBuilderPanel(ControlRegistry& controls, const Commands& commands, MainText& text)
-    : controls_(controls), text_(text) {
-    buildControls(controls, nullptr, kControls);
-    controls.get<Panel>(QStringLiteral("Panel13"))->setFrameShadow(QFrame::Sunken);
-    commands.onClick(QStringLiteral("Button45"), [this] { Button45Click(); });
-    for (const auto& [name, kind] : kKinds)
-        commands.onClick(QString::fromUtf8(name), [this, kind = kind] { kindClick(kind); });
-    commands.onClick(QStringLiteral("Button36"), [this] { itemClick(false); });
-    commands.onClick(QStringLiteral("Button30"), [this] { itemClick(true); });
-    commands.onClick(QStringLiteral("Button64"), [this] { text_.insertPieces(listOpening(choice())); });
-    commands.onClick(QStringLiteral("Button65"), [this] { text_.insertPieces(listClosing(choice().kind)); });
-    commands.onClick(QStringLiteral("BitBtn13"), [this] { BitBtn13Click(); });
-}
+ListBuilderPanel::ListBuilderPanel(const PageContext& page) {
+    page.build(kControls);
+    MainText& text = page.text;
+    auto& panel = page.get<Panel>("Panel13");
+    panel.setFrameShadow(QFrame::Sunken);
+    auto& orderedItems = page.get<Panel>("Panel31");
+    auto& unorderedItems = page.get<Panel>("Panel32");
+    auto& itemText = page.get<LineEdit>("Edit33");
+    auto& definitionText = page.get<LineEdit>("Edit34");
+    auto& definitionButton = page.get<QWidget>("Button30");
+    auto& marker = page.get<LineEdit>("Edit103");
+    const RadioGroup kinds(page, kKinds);
+    const RadioGroup numberings(page, kNumberings);
+    const RadioGroup bullets(page, kBullets);
+    auto choice = [kinds, numberings, bullets]() -> ListChoice {
+        return {kinds.checkedOrFirst(), numberings.checkedOrFirst(), bullets.checkedOrFirst()};
+    };
 
-ListChoice ListBuilderPanel::choice() const {
-    return {selected(controls_, kKinds), selected(controls_, kNumberings), selected(controls_, kBullets)};
-}
-
-void ListBuilderPanel::Button45Click() {
-    const QString start = QString::fromUtf8(kListTextDefault.data(), kListTextDefault.size());
-    controls_.get<LineEdit>(QStringLiteral("Edit33"))->setText(start);
-    controls_.get<LineEdit>(QStringLiteral("Edit34"))->setText(start);
-    controls_.get<QWidget>(QStringLiteral("Panel13"))->show();
-    controls_.get<LineEdit>(QStringLiteral("Edit103"))
-        ->setText(QString::fromUtf8(kListStart.data(), kListStart.size()));
-}
-
-void ListBuilderPanel::kindClick(ListKind kind) {
-    const ListKindLook look = listKindLook(kind);
-    setColour(*controls_.get<Panel>(QStringLiteral("Panel31")), QPalette::Window, look.orderedPanelColour);
-    setColour(*controls_.get<Panel>(QStringLiteral("Panel32")), QPalette::Window, look.unorderedPanelColour);
-    controls_.get<QWidget>(QStringLiteral("Edit34"))->setVisible(look.definitionShown);
-    controls_.get<QWidget>(QStringLiteral("Button30"))->setVisible(look.definitionShown);
-}
-
-void ListBuilderPanel::itemClick(bool definition) {
-    auto* field = controls_.get<LineEdit>(definition ? QStringLiteral("Edit34") : QStringLiteral("Edit33"));
-    auto* marker = controls_.get<LineEdit>(QStringLiteral("Edit103"));
-    const ListItemFields fields{choice(), field->text().toStdString(), marker->text().toStdString()};
-    const ListStep step = definition ? listDefinition(fields) : listItem(fields);
-    text_.insertPieces(step.pieces);
-    marker->setText(QString::fromStdString(step.marker));
-    field->clear();
-}
-
-void ListBuilderPanel::BitBtn13Click() {
-    text_.insertPieces(listClosing(choice().kind));
-    controls_.get<QWidget>(QStringLiteral("Panel13"))->hide();
+    page.onClick("Button45", [&] { // "Lists" on the HTML tab opens the panel
+        setTextOf(itemText, kListTextDefault);
+        setTextOf(definitionText, kListTextDefault);
+        panel.show();
+        setTextOf(marker, kListStart);
+    });
+    for (const auto& [name, kind] : kKinds) {
+        page.onClick(name, [&, kind = kind] {
+            const ListKindLook look = listKindLook(kind);
+            setColour(orderedItems, QPalette::Window, look.orderedPanelColour);
+            setColour(unorderedItems, QPalette::Window, look.unorderedPanelColour);
+            definitionText.setVisible(look.definitionShown);
+            definitionButton.setVisible(look.definitionShown);
+        });
+    }
+    // "LI/DT" and "DD" write one step of the list and move the marker on.
+    auto item = [&text, &marker, choice](LineEdit& field, bool definition) {
+        const ListItemFields fields{choice(), textOf(field), textOf(marker)};
+        const ListStep step = definition ? listDefinition(fields) : listItem(fields);
+        text.insertPieces(step.pieces);
+        setTextOf(marker, step.marker);
+        field.clear();
+    };
+    page.onClick("Button36", [item, &itemText] { item(itemText, false); });
+    page.onClick("Button30", [item, &definitionText] { item(definitionText, true); });
+    page.onClick("Button64", [&text, choice] { text.insertPieces(listOpening(choice())); });
+    page.onClick("Button65", [&text, choice] { text.insertPieces(listClosing(choice().kind)); });
+    page.onClick("BitBtn13", [&text, &panel, choice] { // "Done"
+        text.insertPieces(listClosing(choice().kind));
+        panel.hide();
+    });
 }
 
 } // namespace pagewick

@@ -3,9 +3,10 @@
 #include "document/file_commands.h"
 #include "document/main_text.h"
 #include "settings/settings_files.h"
-#include "text/colour.h"
 #include "toolbar/colour_set.h"
 #include "toolbar/page_body.h"
+#include "ui/fields.h"
+#include "ui/swatch.h"
 #include "ui/widgets.h"
 
 #include <QRadioButton>
@@ -14,10 +15,6 @@ namespace pagewick {
 
 namespace {
 
-using K = ControlKind;
-
-constexpr int kGifType = 6; // the open dialog's "GIF" file type
-
 // Each colour of the set: its swatch, the hidden field with its hex text, and where they stand.
 struct ColourControls {
     PageColour colour;
@@ -25,6 +22,7 @@ struct ColourControls {
     const char* hexField;
 };
 
+// In the order of the colour set.
 constexpr ColourControls kColourControls[] = {
     {PageColour::Background, "Panel7", "Edit10"},  {PageColour::Text, "Panel8", "Edit11"},
     {PageColour::Link, "Panel9", "Edit12"},        {PageColour::VisitedLink, "Panel28", "Edit57"},
@@ -32,55 +30,39 @@ constexpr ColourControls kColourControls[] = {
 };
 
 // The swatches stand in two rows of three on the colour panel; each hex field lies under its swatch.
-constexpr ControlDecl colourCell(ControlDecl decl, int index) {
-    decl.parent = "Panel26";
-    decl.left = 4 + (index % 3) * 60;
-    decl.top = 4 + (index / 3) * 30;
-    decl.width = 57;
-    decl.height = 27;
-    return decl;
+constexpr Bounds colourCell(int index) {
+    return {4 + (index % 3) * 60, 4 + (index / 3) * 30, 57, 27};
 }
 
 constexpr ControlDecl swatch(const char* name, int index, const char* caption, const char* hint) {
-    return colourCell({.kind = K::Panel, .name = name, .parent = "", .caption = caption, .hint = hint},
-                      index);
+    return rows::panel(name, "Panel26", colourCell(index), caption).withHint(hint);
 }
 
 constexpr ControlDecl hexField(const char* name, int index) {
-    return colourCell({.kind = K::Edit, .name = name, .parent = "", .visible = false}, index);
+    return rows::field(name, "Panel26", colourCell(index)).hidden();
 }
 
 constexpr ControlDecl pageStartButton(const char* name, int row, const char* caption) {
-    return {.kind = K::Button,
-            .name = name,
-            .parent = "Panel45",
-            .left = 4,
-            .top = 3 + row * 25,
-            .width = 177,
-            .height = 24,
-            .caption = caption};
+    return rows::button(name, "Panel45", {4, 3 + row * 25, 177, 24}, caption);
 }
+
+constexpr const char* kFileHint = "Double click to open a dialog box ";
 
 // clang-format off
 constexpr ControlDecl kControls[] = {
     // The colour panel; the hex fields lie under their swatches.
-    {.kind = K::Panel, .name = "Panel26", .parent = "Panel1", .left = 8, .top = 16, .width = 185, .height = 105,
-     .visible = false},
+    rows::panel("Panel26", "Panel1", {8, 16, 185, 105}).hidden(),
     hexField("Edit10", 0), hexField("Edit11", 1), hexField("Edit12", 2),
     hexField("Edit57", 3), hexField("Edit58", 4), hexField("Edit59", 5),
     swatch("Panel7", 0, "Bg", "Background color"), swatch("Panel8", 1, "Text", "Text color"),
     swatch("Panel9", 2, "Link", "Link"), swatch("Panel28", 3, "VLink", "VLINK"),
     swatch("Panel29", 4, "ALink", "ALINK"), swatch("Panel27", 5, "Font", "Font"),
-    {.kind = K::Button, .name = "Button7", .parent = "Panel26", .left = 4, .top = 70, .width = 57, .height = 27,
-     .caption = "Colors"},
-    {.kind = K::Button, .name = "Button29", .parent = "Panel26", .left = 64, .top = 70, .width = 57, .height = 27,
-     .caption = "Font"},
-    {.kind = K::PictureButton, .name = "BitBtn20", .parent = "Panel26", .left = 124, .top = 70, .width = 57,
-     .height = 27, .caption = "OK"},
+    rows::button("Button7", "Panel26", {4, 70, 57, 27}, "Colors"),
+    rows::button("Button29", "Panel26", {64, 70, 57, 27}, "Font"),
+    rows::pictureButton("BitBtn20", "Panel26", {124, 70, 57, 27}, "OK"),
 
     // The page-start panel covers the whole toolbar.
-    {.kind = K::Panel, .name = "Panel45", .parent = "Panel1", .left = 8, .top = 0, .width = 185, .height = 129,
-     .visible = false},
+    rows::panel("Panel45", "Panel1", {8, 0, 185, 129}).hidden(),
     pageStartButton("Button70", 0, "Add Current Colors"),
     pageStartButton("Button71", 1, "Add Colors/Set 0 Margins"),
     pageStartButton("Button79", 2, "Set 0 Margin/No Colors"),
@@ -88,24 +70,15 @@ constexpr ControlDecl kControls[] = {
     pageStartButton("Button87", 4, "Background picture"),
 
     // The background picture lies over the page-start panel.
-    {.kind = K::Panel, .name = "Panel63", .parent = "Panel1", .left = 8, .top = 0, .width = 185, .height = 129,
-     .visible = false},
-    {.kind = K::Edit, .name = "Edit104", .parent = "Panel63", .left = 4, .top = 6, .width = 177, .height = 21,
-     .hint = "Double click to open a dialog box ", .text = "some.gif"},
-    {.kind = K::Label, .name = "Label5", .parent = "Panel63", .left = 4, .top = 37, .width = 36, .height = 16,
-     .caption = "Height"},
-    {.kind = K::Edit, .name = "Edit105", .parent = "Panel63", .left = 42, .top = 34, .width = 45, .height = 21,
-     .text = "0"},
-    {.kind = K::Label, .name = "Label6", .parent = "Panel63", .left = 94, .top = 37, .width = 36, .height = 16,
-     .caption = "Width"},
-    {.kind = K::Edit, .name = "Edit106", .parent = "Panel63", .left = 132, .top = 34, .width = 49, .height = 21,
-     .text = "0"},
-    {.kind = K::RadioButton, .name = "RadioButton82", .parent = "Panel63", .left = 4, .top = 66, .width = 84,
-     .height = 17, .caption = "fixed (IE)"},
-    {.kind = K::RadioButton, .name = "RadioButton83", .parent = "Panel63", .left = 96, .top = 66, .width = 84,
-     .height = 17, .caption = "Normal", .checked = true},
-    {.kind = K::PictureButton, .name = "BitBtn33", .parent = "Panel63", .left = 55, .top = 96, .width = 75,
-     .height = 25, .caption = "Done"},
+    rows::panel("Panel63", "Panel1", {8, 0, 185, 129}).hidden(),
+    rows::field("Edit104", "Panel63", {4, 6, 177, 21}, "some.gif").withHint(kFileHint),
+    rows::label("Label5", "Panel63", {4, 37, 36, 16}, "Height"),
+    rows::field("Edit105", "Panel63", {42, 34, 45, 21}, "0"),
+    rows::label("Label6", "Panel63", {94, 37, 36, 16}, "Width"),
+    rows::field("Edit106", "Panel63", {132, 34, 49, 21}, "0"),
+    rows::radio("RadioButton82", "Panel63", {4, 66, 84, 17}, "fixed (IE)"),
+    rows::radio("RadioButton83", "Panel63", {96, 66, 84, 17}, "Normal").checkedAtStart(),
+    rows::pictureButton("BitBtn33", "Panel63", {55, 96, 75, 25}, "Done"),
 };
 // clang-format on
 
@@ -116,126 +89,82 @@ constexpr std::pair<const char*, PageStart> kPageStartButtons[] = {
     {"Button72", PageStart::NoColoursNoMargins},
 };
 
-// The swatch shows the colour; its caption stays readable in black or white, whichever stands out.
-void setSwatchColour(Panel& swatch, int colour) {
-    setColour(swatch, QPalette::Window, colour);
-    setColour(swatch, QPalette::WindowText,
-              colourFromNumber(colour).lightness() < 128 ? colours::kWhite : colours::kBlack);
-}
-
 } // namespace
 
-PageBodyPanels::PageBodyPanels(ControlRegistry& controls, const Commands& commands, MainText& text,
-                               SettingsStore& store, SharedDialogs& dialogs, FileCommands& files)
-    : controls_(controls), platform_(commands.platform()), text_(text), store_(store), dialogs_(dialogs),
-      files_(files) {
-    buildControls(controls, nullptr, kControls);
+PageBodyPanels::PageBodyPanels(const PageContext& page) {
+    page.build(kControls);
+    MainText& text = page.text;
+    SettingsStore& store = page.store;
+
     const ColourSet design = defaultColourSet();
-    for (int i = 0; i < 6; ++i) {
-        const auto& colour = kColourControls[i];
-        const auto slot = static_cast<std::size_t>(colour.colour);
-        controls.get<LineEdit>(QString::fromUtf8(colour.hexField))
-            ->setText(QString::fromStdString(design.hex[slot]));
-        setSwatchColour(*controls.get<Panel>(QString::fromUtf8(colour.swatch)), design.swatch[slot]);
-        commands.onClick(QString::fromUtf8(colour.swatch), [this, i] { swatchClick(i); });
+    for (const auto& [colour, panel, hexField] : kColourControls) {
+        Swatch& swatch = swatches_.emplace_back(page, panel, hexField);
+        const auto slot = static_cast<std::size_t>(colour);
+        swatch.setHex(design.hex[slot]);
+        swatch.setColour(design.swatch[slot]);
     }
-    commands.onClick(QStringLiteral("Button63"), [this] { Button63Click(); });
-    commands.onClick(QStringLiteral("Button5"),
-                     [this] { controls_.get<QWidget>(QStringLiteral("Panel45"))->show(); });
-    commands.onClick(QStringLiteral("Button7"), [this] { Button7Click(); });
-    commands.onClick(QStringLiteral("Button29"), [this] { Button29Click(); });
-    commands.onClick(QStringLiteral("BitBtn20"), [this] { BitBtn20Click(); });
-    for (int i = 0; i < 4; ++i)
-        commands.onClick(QString::fromUtf8(kPageStartButtons[i].first), [this, i] { pageStartClick(i); });
-    commands.onClick(QStringLiteral("Button87"), [this] { Button87Click(); });
-    commands.onDoubleClick(QStringLiteral("Edit104"), [this] {
-        files_.pickFile(*controls_.get<LineEdit>(QStringLiteral("Edit104")), kGifType);
+    for (std::size_t i = 0; i < swatches_.size(); ++i)
+        page.onClick(kColourControls[i].swatch, [this, i] { swatches_[i].choose(); });
+    auto bodyColours = [this]() -> BodyColours {
+        return {hexOf(PageColour::Background), hexOf(PageColour::Text), hexOf(PageColour::Link),
+                hexOf(PageColour::VisitedLink), hexOf(PageColour::ActiveLink)};
+    };
+
+    auto& colourPanel = page.get<QWidget>("Panel26");
+    page.onClick("Button63", [this, &colourPanel] { // "Colors" on the toolbar opens the colour panel
+        // The colour set as the file holds it: hex texts first, then the swatches, one by one, so that a
+        // line that is not a number stops the opening with the colours before it already set.
+        SettingsStore onDisk;
+        onDisk.load(settingsfiles::kSettings);
+        for (const auto& [colour, panel, hexField] : kColourControls)
+            swatches_[static_cast<std::size_t>(colour)].setHex(onDisk.line(colourHexLine(colour)));
+        for (const auto& [colour, panel, hexField] : kColourControls)
+            swatches_[static_cast<std::size_t>(colour)].setColour(
+                onDisk.integerLine(colourSwatchLine(colour)));
+        colourPanel.show();
     });
-    commands.onClick(QStringLiteral("BitBtn33"), [this] { BitBtn33Click(); });
-}
+    page.onClick("Button7", [&text, bodyColours] { text.insertPieces(bodyColourTag(bodyColours())); });
+    page.onClick("Button29", [this, &text] { text.insertPieces(fontColourTag(hexOf(PageColour::Font))); });
+    page.onClick("BitBtn20", [this, &colourPanel, &store] { // "OK" stores the colour set at once
+        colourPanel.hide();
+        ColourSet colours;
+        for (std::size_t slot = 0; slot < swatches_.size(); ++slot) {
+            colours.hex[slot] = swatches_[slot].hex();
+            colours.swatch[slot] = swatches_[slot].colour();
+        }
+        store.writeLinesNow(settingsfiles::kSettings, colourSetLines(colours));
+    });
 
-void PageBodyPanels::Button63Click() {
-    // The colour set as the file holds it: hex texts first, then the swatches, one by one, so that a
-    // line that is not a number stops the opening with the colours before it already set.
-    SettingsStore onDisk;
-    onDisk.load(settingsfiles::kSettings);
-    for (const auto& colour : kColourControls)
-        controls_.get<LineEdit>(QString::fromUtf8(colour.hexField))
-            ->setText(QString::fromStdString(onDisk.line(colourHexLine(colour.colour))));
-    for (const auto& colour : kColourControls)
-        setSwatchColour(*controls_.get<Panel>(QString::fromUtf8(colour.swatch)),
-                        onDisk.integerLine(colourSwatchLine(colour.colour)));
-    controls_.get<QWidget>(QStringLiteral("Panel26"))->show();
-}
-
-void PageBodyPanels::swatchClick(int index) {
-    const auto chosen = chooseColour(platform_, dialogs_);
-    if (!chosen)
-        return;
-    const auto& colour = kColourControls[index];
-    controls_.get<LineEdit>(QString::fromUtf8(colour.hexField))
-        ->setText(QString::fromStdString(hexColour(*chosen)));
-    setSwatchColour(*controls_.get<Panel>(QString::fromUtf8(colour.swatch)), *chosen);
-}
-
-namespace {
-
-BodyColours bodyColours(const ControlRegistry& controls) {
-    auto hex = [&](const char* field) {
-        return controls.get<LineEdit>(QString::fromUtf8(field))->text().toStdString();
-    };
-    return {hex("Edit10"), hex("Edit11"), hex("Edit12"), hex("Edit57"), hex("Edit58")};
-}
-
-} // namespace
-
-void PageBodyPanels::Button7Click() {
-    text_.insertPieces(bodyColourTag(bodyColours(controls_)));
-}
-
-void PageBodyPanels::Button29Click() {
-    text_.insertPieces(
-        fontColourTag(controls_.get<LineEdit>(QStringLiteral("Edit59"))->text().toStdString()));
-}
-
-void PageBodyPanels::BitBtn20Click() {
-    controls_.get<QWidget>(QStringLiteral("Panel26"))->hide();
-    ColourSet colours;
-    for (const auto& colour : kColourControls) {
-        const auto slot = static_cast<std::size_t>(colour.colour);
-        colours.hex[slot] = controls_.get<LineEdit>(QString::fromUtf8(colour.hexField))->text().toStdString();
-        colours.swatch[slot] = numberFromColour(
-            controls_.get<Panel>(QString::fromUtf8(colour.swatch))->palette().color(QPalette::Window));
+    auto& title = page.get<LineEdit>("Edit9");
+    auto& pageStartPanel = page.get<QWidget>("Panel45");
+    page.onClick("Button5", [&pageStartPanel] { pageStartPanel.show(); });
+    for (const auto& [name, kind] : kPageStartButtons) {
+        page.onClick(name, [&, bodyColours, kind = kind] {
+            const PageHead head = pageStart(kind, {textOf(title), bodyColours()});
+            text.insertPieces(head.pieces);
+            setTextOf(title, head.title);
+            pageStartPanel.hide();
+        });
     }
-    store_.writeLinesNow(settingsfiles::kSettings, colourSetLines(colours));
-}
 
-void PageBodyPanels::pageStartClick(int index) {
-    auto* title = controls_.get<LineEdit>(QStringLiteral("Edit9"));
-    const PageHead head =
-        pageStart(kPageStartButtons[index].second, {title->text().toStdString(), bodyColours(controls_)});
-    text_.insertPieces(head.pieces);
-    title->setText(QString::fromStdString(head.title));
-    controls_.get<QWidget>(QStringLiteral("Panel45"))->hide();
-}
-
-void PageBodyPanels::Button87Click() {
-    controls_.get<QWidget>(QStringLiteral("Panel63"))->show();
-    files_.pickFile(*controls_.get<LineEdit>(QStringLiteral("Edit104")), kGifType);
-}
-
-void PageBodyPanels::BitBtn33Click() {
-    auto* title = controls_.get<LineEdit>(QStringLiteral("Edit9"));
-    auto text = [&](const char* field) {
-        return controls_.get<LineEdit>(QString::fromUtf8(field))->text().toStdString();
-    };
-    const PageHead head =
-        backgroundPicture({title->text().toStdString(), text("Edit104"), text("Edit105"), text("Edit106"),
-                           controls_.get<QRadioButton>(QStringLiteral("RadioButton82"))->isChecked()});
-    text_.insertPieces(head.pieces);
-    title->setText(QString::fromStdString(head.title));
-    controls_.get<QWidget>(QStringLiteral("Panel63"))->hide();
-    controls_.get<QWidget>(QStringLiteral("Panel45"))->hide();
+    auto& picturePanel = page.get<QWidget>("Panel63");
+    auto& picture = page.get<LineEdit>("Edit104");
+    auto& height = page.get<LineEdit>("Edit105");
+    auto& width = page.get<LineEdit>("Edit106");
+    auto& fixed = page.get<QRadioButton>("RadioButton82");
+    page.onClick("Button87", [&page, &picturePanel, &picture] { // "Background picture"
+        picturePanel.show();
+        page.pickFile(picture, OpenType::Gif);
+    });
+    page.pickFileOnDoubleClick("Edit104", OpenType::Gif);
+    page.onClick("BitBtn33", [&] { // "Done" of the background picture
+        const PageHead head = backgroundPicture(
+            {textOf(title), textOf(picture), textOf(height), textOf(width), fixed.isChecked()});
+        text.insertPieces(head.pieces);
+        setTextOf(title, head.title);
+        picturePanel.hide();
+        pageStartPanel.hide();
+    });
 }
 
 } // namespace pagewick

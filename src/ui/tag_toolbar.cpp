@@ -1,6 +1,8 @@
 #include "ui/tag_toolbar.h"
 
 #include "document/main_text.h"
+#include "toolbar/tag_pairs.h"
+#include "ui/fields.h"
 #include "ui/widgets.h"
 
 #include <QAction>
@@ -10,8 +12,6 @@
 namespace pagewick {
 
 namespace {
-
-using K = ControlKind;
 
 // The toolbar's buttons stand in five rows of five units of 39 pixels.
 constexpr int kUnit = 39;
@@ -24,20 +24,17 @@ constexpr int top(int row) {
 }
 
 constexpr FontDecl kButtonFont{"MS Serif", 8, true};
+constexpr const char* kLevelCaptions[] = {"1", "2", "3", "4", "5", "6"};
 
 constexpr ControlDecl tagButton(const char* name, const char* caption, const char* hint, int row, int unit,
-                                int units = 1, FontDecl font = kButtonFont, int textColour = kDefaultColour) {
-    return {.kind = K::Button,
-            .name = name,
-            .parent = "Panel1",
-            .left = left(unit),
-            .top = top(row),
-            .width = units * kUnit,
-            .height = kRowHeight,
-            .caption = caption,
-            .hint = hint,
-            .textColour = textColour,
-            .font = font};
+                                int units = 1, FontDecl font = kButtonFont) {
+    return rows::button(name, "Panel1", {left(unit), top(row), units * kUnit, kRowHeight}, caption)
+        .withHint(hint)
+        .withFont(font);
+}
+
+constexpr ControlDecl headingLevel(const char* name, int level) {
+    return rows::radio(name, "Panel10", {8 + (level - 1) * 28, 40, 28, 17}, kLevelCaptions[level - 1]);
 }
 
 // clang-format off
@@ -45,11 +42,11 @@ constexpr ControlDecl kControls[] = {
     tagButton("Button5", "Start<>", "Start tags", 0, 0, 3),
     tagButton("Button12", "Bold", "Bold  font", 0, 3),
     tagButton("Button13", "Ital.", "Italic font", 0, 4, 1, {"MS Serif", 8, true, true}),
-    {.kind = K::Edit, .name = "Edit9", .parent = "Panel1", .left = left(0), .top = top(1) + 1, .width = 3 * kUnit,
-     .height = kRowHeight - 2, .hint = "Title", .text = "Title Text", .colour = colours::kBlue, .textColour = colours::kWhite},
+    rows::field("Edit9", "Panel1", {left(0), top(1) + 1, 3 * kUnit, kRowHeight - 2}, "Title Text")
+        .withHint("Title").withColour(colours::kBlue).withTextColour(colours::kWhite),
     tagButton("Button19", "Strong", "Strong font", 1, 3),
     tagButton("Button14", "U", "Underlined font", 1, 4, 1, {"MS Serif", 8, true, false, true}),
-    tagButton("Button63", "Colors", "Color for BG and fonts", 2, 0, 1, kButtonFont, colours::kPaleYellow),
+    tagButton("Button63", "Colors", "Color for BG and fonts", 2, 0).withTextColour(colours::kPaleYellow),
     tagButton("Button8", "<H1>", "Heading tags", 2, 1),
     tagButton("Button25", "Hz Line", "Horizontal line tags", 2, 2),
     tagButton("Button16", "Big", "Big font", 2, 3),
@@ -65,37 +62,21 @@ constexpr ControlDecl kControls[] = {
     tagButton("Button6", "End <>", "End tag", 4, 3, 2),
 
     // The heading panel lies over the toolbar.
-    {.kind = K::Panel, .name = "Panel10", .parent = "Panel1", .left = 8, .top = 16, .width = 185, .height = 105,
-     .visible = false},
-    {.kind = K::Edit, .name = "Edit30", .parent = "Panel10", .left = 8, .top = 8, .width = 169, .height = 21},
-    {.kind = K::RadioButton, .name = "RadioButton5", .parent = "Panel10", .left = 8, .top = 40, .width = 28,
-     .height = 17, .caption = "1", .checked = true},
-    {.kind = K::RadioButton, .name = "RadioButton6", .parent = "Panel10", .left = 36, .top = 40, .width = 28,
-     .height = 17, .caption = "2"},
-    {.kind = K::RadioButton, .name = "RadioButton7", .parent = "Panel10", .left = 64, .top = 40, .width = 28,
-     .height = 17, .caption = "3"},
-    {.kind = K::RadioButton, .name = "RadioButton8", .parent = "Panel10", .left = 92, .top = 40, .width = 28,
-     .height = 17, .caption = "4"},
-    {.kind = K::RadioButton, .name = "RadioButton9", .parent = "Panel10", .left = 120, .top = 40, .width = 28,
-     .height = 17, .caption = "5"},
-    {.kind = K::RadioButton, .name = "RadioButton10", .parent = "Panel10", .left = 148, .top = 40, .width = 28,
-     .height = 17, .caption = "6"},
-    {.kind = K::PictureButton, .name = "BitBtn10", .parent = "Panel10", .left = 55, .top = 72, .width = 75,
-     .height = 25, .caption = "OK"},
+    rows::panel("Panel10", "Panel1", {8, 16, 185, 105}).hidden(),
+    rows::field("Edit30", "Panel10", {8, 8, 169, 21}),
+    headingLevel("RadioButton5", 1).checkedAtStart(), headingLevel("RadioButton6", 2),
+    headingLevel("RadioButton7", 3), headingLevel("RadioButton8", 4),
+    headingLevel("RadioButton9", 5), headingLevel("RadioButton10", 6),
+    rows::pictureButton("BitBtn10", "Panel10", {55, 72, 75, 25}, "OK"),
 
     // The horizontal-line panel lies over the toolbar too.
-    {.kind = K::Panel, .name = "Panel11", .parent = "Panel1", .left = 8, .top = 16, .width = 185, .height = 73,
-     .visible = false},
-    {.kind = K::Label, .name = "Label2", .parent = "Panel11", .left = 8, .top = 10, .width = 28, .height = 16,
-     .caption = "Size"},
-    {.kind = K::Edit, .name = "Edit31", .parent = "Panel11", .left = 38, .top = 7, .width = 41, .height = 21},
-    {.kind = K::Label, .name = "Label3", .parent = "Panel11", .left = 88, .top = 10, .width = 36, .height = 16,
-     .caption = "Width"},
-    {.kind = K::Edit, .name = "Edit32", .parent = "Panel11", .left = 126, .top = 7, .width = 51, .height = 21},
-    {.kind = K::CheckBox, .name = "CheckBox8", .parent = "Panel11", .left = 8, .top = 42, .width = 60, .height = 17,
-     .caption = "Solid"},
-    {.kind = K::PictureButton, .name = "BitBtn11", .parent = "Panel11", .left = 102, .top = 40, .width = 75,
-     .height = 25, .caption = "OK"},
+    rows::panel("Panel11", "Panel1", {8, 16, 185, 73}).hidden(),
+    rows::label("Label2", "Panel11", {8, 10, 28, 16}, "Size"),
+    rows::field("Edit31", "Panel11", {38, 7, 41, 21}),
+    rows::label("Label3", "Panel11", {88, 10, 36, 16}, "Width"),
+    rows::field("Edit32", "Panel11", {126, 7, 51, 21}),
+    rows::check("CheckBox8", "Panel11", {8, 42, 60, 17}, "Solid"),
+    rows::pictureButton("BitBtn11", "Panel11", {102, 40, 75, 25}, "OK"),
 };
 // clang-format on
 
@@ -112,62 +93,64 @@ constexpr std::pair<const char*, SingleTag> kSingleButtons[] = {
     {"Button6", SingleTag::PageEnd},
 };
 
-constexpr const char* kHeadingLevels[] = {"RadioButton5", "RadioButton6", "RadioButton7",
-                                          "RadioButton8", "RadioButton9", "RadioButton10"};
+constexpr std::pair<const char*, int> kHeadingLevels[] = {
+    {"RadioButton5", 1}, {"RadioButton6", 2}, {"RadioButton7", 3},
+    {"RadioButton8", 4}, {"RadioButton9", 5}, {"RadioButton10", 6},
+};
 
 } // namespace
 
-TagToolbar::TagToolbar(ControlRegistry& controls, const Commands& commands, MainText& text)
-    : controls_(controls), text_(text) {
-    buildControls(controls, nullptr, kControls);
-    for (const auto& [name, tag] : kPairButtons)
-        commands.onClick(QString::fromUtf8(name), [this, tag] { pairButtonClick(tag); });
+TagToolbar::TagToolbar(const PageContext& page) {
+    page.build(kControls);
+    MainText& text = page.text;
+    auto& cutAndPaste = page.get<QAction>("CutandPasteforme1");
+    for (const auto& [name, tag] : kPairButtons) {
+        page.onClick(name, [&text, &cutAndPaste, tag = tag] {
+            // The mode is read at the press.
+            if (cutAndPaste.isChecked()) {
+                const TagPair pair = tagPair(tag);
+                text.wrapSelection(QString::fromStdString(pair.opening),
+                                   QString::fromStdString(pair.closing));
+            } else {
+                text.insertPieces(emptyTagPair(tag));
+            }
+        });
+    }
     for (const auto& [name, tag] : kSingleButtons)
-        commands.onClick(QString::fromUtf8(name), [this, tag] { text_.insertPieces(singleTag(tag)); });
-    commands.onClick(QStringLiteral("Button8"), [this] { Button8Click(); });
-    commands.onClick(QStringLiteral("Button25"), [this] { Button25Click(); });
-    commands.onClick(QStringLiteral("BitBtn10"), [this] { BitBtn10Click(); });
-    commands.onClick(QStringLiteral("BitBtn11"), [this] { BitBtn11Click(); });
-}
+        page.onClick(name, [&text, tag = tag] { text.insertPieces(singleTag(tag)); });
 
-void TagToolbar::pairButtonClick(PairTag tag) {
-    if (controls_.get<QAction>(QStringLiteral("CutandPasteforme1"))->isChecked()) {
-        const TagPair pair = tagPair(tag);
-        text_.wrapSelection(QString::fromStdString(pair.opening), QString::fromStdString(pair.closing));
-    } else {
-        text_.insertPieces(emptyTagPair(tag));
-    }
-}
+    // The heading and line panels hide "Colors" while they are open.
+    auto& colours = page.get<QWidget>("Button63");
+    auto& headingPanel = page.get<QWidget>("Panel10");
+    auto& linePanel = page.get<QWidget>("Panel11");
+    page.onClick("Button8", [&colours, &headingPanel] {
+        colours.hide();
+        headingPanel.show();
+    });
+    page.onClick("Button25", [&colours, &linePanel] {
+        colours.hide();
+        linePanel.show();
+    });
 
-void TagToolbar::Button8Click() {
-    controls_.get<QWidget>(QStringLiteral("Button63"))->hide();
-    controls_.get<QWidget>(QStringLiteral("Panel10"))->show();
-}
+    auto& headingText = page.get<LineEdit>("Edit30");
+    const RadioGroup levels(page, kHeadingLevels);
+    page.onClick("BitBtn10", [&, levels] { // "OK" of the heading panel
+        colours.show();
+        HeadingFields fields{textOf(headingText)};
+        if (const auto level = levels.checked())
+            fields.level = *level;
+        text.insertPieces(heading(fields));
+        headingPanel.hide();
+    });
 
-void TagToolbar::Button25Click() {
-    controls_.get<QWidget>(QStringLiteral("Button63"))->hide();
-    controls_.get<QWidget>(QStringLiteral("Panel11"))->show();
-}
-
-void TagToolbar::BitBtn10Click() {
-    controls_.get<QWidget>(QStringLiteral("Button63"))->show();
-    HeadingFields fields{controls_.get<LineEdit>(QStringLiteral("Edit30"))->text().toStdString()};
-    for (const char* name : kHeadingLevels) {
-        auto* level = controls_.get<QRadioButton>(QString::fromUtf8(name));
-        if (level->isChecked())
-            fields.level = level->text().toInt();
-    }
-    text_.insertPieces(heading(fields));
-    controls_.get<QWidget>(QStringLiteral("Panel10"))->hide();
-}
-
-void TagToolbar::BitBtn11Click() {
-    controls_.get<QWidget>(QStringLiteral("Button63"))->show();
-    const HorizontalLineFields fields{controls_.get<LineEdit>(QStringLiteral("Edit31"))->text().toStdString(),
-                                      controls_.get<LineEdit>(QStringLiteral("Edit32"))->text().toStdString(),
-                                      controls_.get<QCheckBox>(QStringLiteral("CheckBox8"))->isChecked()};
-    text_.insertPieces(horizontalLine(fields));
-    controls_.get<QWidget>(QStringLiteral("Panel11"))->hide();
+    auto& size = page.get<LineEdit>("Edit31");
+    auto& width = page.get<LineEdit>("Edit32");
+    auto& solid = page.get<QCheckBox>("CheckBox8");
+    page.onClick("BitBtn11", [&] { // "OK" of the horizontal-line panel
+        colours.show();
+        text.insertPieces(horizontalLine({textOf(size), textOf(width), solid.isChecked()}));
+        linePanel.hide();
+    });
 }
 
 } // namespace pagewick

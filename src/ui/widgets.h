@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPlainTextEdit>
 
 namespace pagewick {
 
@@ -62,40 +61,6 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 };
 
-// A multi-line plain text with CR LF line ends as the rest of the editor sees it.
-//  - Tab moves the focus; Shift+Enter is a plain line break.
-//  - Text copied or cut keeps non-breaking spaces and carries CR LF line ends; text pasted may have
-//    any line ends.
-//  - Undo is one step: a second Undo restores what the first took back.
-class TextArea : public QPlainTextEdit {
-    Q_OBJECT
-public:
-    explicit TextArea(QWidget* parent = nullptr);
-
-    // The whole text with CR LF line breaks, every character kept.
-    QString text() const;
-    // Replaces the whole text; line ends may be CR LF, CR or LF. Empties the undo memory.
-    void setText(const QString& text);
-    // The text of the selection with CR LF line breaks.
-    QString selectedText() const;
-
-    void undoOneStep();
-
-signals:
-    void focusEntered();
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    QMimeData* createMimeDataFromSelection() const override;
-    bool canInsertFromMimeData(const QMimeData* source) const override;
-    void insertFromMimeData(const QMimeData* source) override;
-
-private:
-    bool undoTaken_ = false; // the last change was an Undo, so the next Undo redoes it
-    bool undoing_ = false;
-};
-
 // A list whose double-click acts on its selected entry; the handler finds out whether there is one.
 class ListBox : public QListWidget {
     Q_OBJECT
@@ -120,9 +85,5 @@ public:
 signals:
     void droppedDown();
 };
-
-// Line breaks of any kind as the text area holds them ("\n"), and back.
-QString toParagraphs(QString text);
-QString toCrLf(QString text);
 
 } // namespace pagewick

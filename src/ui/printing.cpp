@@ -1,7 +1,9 @@
-#include "document/printing.h"
+#include "ui/printing.h"
 
 #include "document/main_text.h"
-#include "ui/widgets.h"
+#include "document/text_area.h"
+#include "text/user_error.h"
+#include "ui/shared_dialogs.h"
 
 #include <QPainter>
 #include <QPrinter>
@@ -14,8 +16,11 @@ void printPlainText(QPrinter& printer, const QString& text, const QString& title
     printer.setCreator(title);
     printer.setFullPage(false);
     QPainter painter;
-    if (!painter.begin(&printer))
-        return;
+    if (!painter.begin(&printer)) {
+        const QString target =
+            printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
+        throw cannotCreateFile(target.toStdString());
+    }
     const QFont font(designFont("MS Sans Serif", 8), &printer);
     painter.setFont(font);
     painter.setPen(Qt::black);
@@ -51,25 +56,25 @@ void printPlainText(QPrinter& printer, const QString& text, const QString& title
     painter.end();
 }
 
-Printing::Printing(ControlRegistry& controls, const Commands& commands, MainText& text,
-                   SharedDialogs& dialogs, QString jobTitle)
-    : controls_(controls), platform_(commands.platform()), text_(text), dialogs_(dialogs),
-      jobTitle_(std::move(jobTitle)) {
-    for (const char* name : {"BitBtn16", "PrinterSetup1"})
-        commands.onClick(QString::fromUtf8(name),
-                         [this] { platform_.runPrinterSetupDialog(dialogs_.sharedPrinter()); });
-    for (const char* name : {"BitBtn17", "Print1"})
-        commands.onClick(QString::fromUtf8(name), [this] { Print1Click(); });
-}
+namespace {
 
-void Printing::Print1Click() {
-    // The print holder keeps the last printed copy.
-    auto* holder = controls_.get<TextArea>(QStringLiteral("RichEdit1"));
-    holder->setText(text_.memo().text());
-    QPrinter& printer = dialogs_.sharedPrinter();
-    if (!platform_.runPrintDialog(printer))
-        return;
-    printPlainText(printer, holder->text(), jobTitle_);
+// The print holder keeps the last printed copy of the text.
+constexpr ControlDecl kControls[] = {rows::memo("RichEdit1", "").hidden()};
+
+} // namespace
+
+Printing::Printing(const PageContext& page) {
+    page.build(kControls);
+    auto& holder = page.get<TextArea>("RichEdit1");
+    page.onClick({"BitBtn16", "PrinterSetup1"},
+                 [&page] { page.platform.runPrinterSetupDialog(page.dialogs.sharedPrinter()); });
+    page.onClick({"BitBtn17", "Print1"}, [&page, &holder] {
+        holder.setText(page.text.memo().text());
+        QPrinter& printer = page.dialogs.sharedPrinter();
+        if (!page.platform.runPrintDialog(printer))
+            return;
+        printPlainText(printer, holder.text(), page.window.windowTitle());
+    });
 }
 
 } // namespace pagewick

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "ui/command.h"
-#include "ui/shared_dialogs.h"
+#include "ui/page.h"
 
 #include <QString>
 
@@ -9,26 +8,15 @@ class QPrinter;
 
 namespace pagewick {
 
-class MainText;
-
 // Prints plain text on the printer as one job with the given title: lines wrap at the printable
 // width, pages break when full, and each page uses the whole printable area with nothing added.
+// A printer that cannot start the job (a file that cannot be created) throws cannotCreateFile.
 void printPlainText(QPrinter& printer, const QString& text, const QString& title);
 
 // "Printer Setup" and "Print".
-class Printing {
+class Printing : public Page {
 public:
-    Printing(ControlRegistry& controls, const Commands& commands, MainText& text, SharedDialogs& dialogs,
-             QString jobTitle);
-
-private:
-    void Print1Click();
-
-    ControlRegistry& controls_;
-    Platform& platform_;
-    MainText& text_;
-    SharedDialogs& dialogs_;
-    QString jobTitle_;
+    explicit Printing(const PageContext& page);
 };
 
 } // namespace pagewick

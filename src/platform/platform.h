@@ -1,8 +1,8 @@
 #pragma once
 
 // The one seam between the editor and the desktop: dialogs, message boxes, the question before
-// unsaved text is lost, and the shell's "open". The editor runs on DesktopPlatform; the automation
-// driver puts scripted answers in its place.
+// unsaved text is lost, the shell's "open" and the start of the editor's own programs. The editor runs
+// on the desktop's implementation; the automation driver puts scripted answers in its place.
 
 #include <QString>
 #include <QStringList>
@@ -58,8 +58,12 @@ public:
     virtual void showMessage(const QString& caption, const QString& text) = 0;
     // Asked before text that has not been saved would be lost.
     virtual UnsavedAnswer askUnsaved() = 0;
-    // The shell's "open" on a path relative to the working directory; the result is not checked.
+    // The shell's "open" on a path relative to the working directory: the desktop's handler for the
+    // file's type shows it, whatever the file's mode; a user's file is never run. The result is not
+    // checked.
     virtual void shellOpen(const QString& path) = 0;
+    // Starts one of the editor's own programs, on a path relative to the working directory.
+    virtual void startProgram(const QString& path) = 0;
 };
 
 } // namespace pagewick

@@ -1,0 +1,59 @@
+#include "ui/help_commands.h"
+
+#include "settings/set_ini_lines.h"
+#include "settings/settings_store.h"
+#include "ui/layouts.h"
+
+#include <QWidget>
+
+namespace pagewick {
+
+namespace {
+
+constexpr char kHelpPage[] = "help.htm";
+constexpr char kWhatsNewPage[] = "New.html";
+constexpr char kTutorialProgram[] = "qst.exe";
+
+// clang-format off
+constexpr ControlDecl kControls[] = {
+    // The tutorial prompt, shown after the first-run setup.
+    rows::panel("Panel52", "", {8, 24, 369, 81}).withColour(colours::kNavy).hidden(),
+    rows::label("Label4", "Panel52", {8, 8, 353, 33},
+                "Would you like to view the \"Quickstart\" or the \"What's New\" Tutorial?")
+        .withTextColour(colours::kWhite),
+    rows::button("Button85", "Panel52", {8, 48, 89, 25}, "Quickstart"),
+    rows::button("Button90", "Panel52", {104, 48, 153, 25}, "What's New in 2.4?"),
+    rows::button("Button86", "Panel52", {264, 48, 89, 25}, "None"),
+};
+// clang-format on
+
+} // namespace
+
+HelpCommands::HelpCommands(const PageContext& page) {
+    page.build(kControls);
+    Platform& platform = page.platform;
+    auto open = [&platform](const char* path) { platform.shellOpen(QString::fromUtf8(path)); };
+    auto startTutorial = [&platform] { platform.startProgram(QString::fromUtf8(kTutorialProgram)); };
+    auto& prompt = page.get<QWidget>("Panel52");
+
+    page.onClick({"BitBtn18", "Help2"}, [open] { open(kHelpPage); });
+    page.onClick({"WhatNewin241", "Button90"}, [open] { open(kWhatsNewPage); });
+    page.onClick("Quickstart1", startTutorial);
+    page.onClick("Button85", [&prompt, startTutorial] {
+        prompt.hide();
+        startTutorial();
+    });
+    page.onClick("Button86", [&prompt] { prompt.hide(); });
+
+    auto& about = page.get<QWidget>("Panel6");
+    const SettingsStore& store = page.store;
+    page.onClick("About2", [&about, &store] {
+        if (const auto layout = layoutNamed(store.line(setini::kLayout))) {
+            const LayoutGeometry& geometry = geometryOf(*layout);
+            about.move(geometry.aboutLeft, geometry.aboutTop);
+        }
+        about.show();
+    });
+}
+
+} // namespace pagewick

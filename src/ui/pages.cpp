@@ -1,0 +1,38 @@
+#include "ui/pages.h"
+
+#include "ui/find_line.h"
+#include "ui/help_commands.h"
+#include "ui/html_page.h"
+#include "ui/list_builder_panel.h"
+#include "ui/page_body_panels.h"
+#include "ui/printing.h"
+#include "ui/second_text_area.h"
+#include "ui/tag_toolbar.h"
+#include "ui/view_settings.h"
+
+namespace pagewick {
+
+namespace {
+
+using PageMaker = std::unique_ptr<Page> (*)(const PageContext&);
+
+template <class P> std::unique_ptr<Page> make(const PageContext& context) {
+    return std::make_unique<P>(context);
+}
+
+// The pages of the window. A new page is one line here.
+constexpr PageMaker kPages[] = {
+    make<TagToolbar>, make<PageBodyPanels>, make<HtmlPage>,         make<ViewSettings>, make<SecondTextArea>,
+    make<FindLine>,   make<Printing>,       make<ListBuilderPanel>, make<HelpCommands>,
+};
+
+} // namespace
+
+std::vector<std::unique_ptr<Page>> buildPages(const PageContext& context) {
+    std::vector<std::unique_ptr<Page>> pages;
+    for (const PageMaker maker : kPages)
+        pages.push_back(maker(context));
+    return pages;
+}
+
+} // namespace pagewick
