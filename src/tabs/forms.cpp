@@ -1,5 +1,7 @@
 #include "tabs/forms.h"
 
+#include <initializer_list>
+
 namespace pagewick {
 
 Pieces submitButton() {
