@@ -13,11 +13,13 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QFile>
 #include <QMimeData>
 #include <QRadioButton>
 #include <QTabWidget>
 
 #include <cstdio>
+#include <functional>
 #include <cstdlib>
 
 namespace pagewick::drive {
@@ -108,6 +110,72 @@ std::pair<QPalette::ColorRole, QPalette::ColorRole> colourRoles(QWidget* widget)
         !qobject_cast<QRadioButton*>(widget))
         return {QPalette::Button, QPalette::ButtonText};
     return {QPalette::Window, QPalette::WindowText};
+}
+
+// Whether the control shows by its own setting, whatever its parents show; a tab page shows while its
+// tab does.
+bool ownVisible(QWidget* widget) {
+    if (QTabWidget* pages = pageControlOf(widget))
+        return pages->isTabVisible(pages->indexOf(widget));
+    return !widget->isHidden();
+}
+
+// One control of a sheet: its name, kind, place within the named control that holds it, and what it
+// shows at the moment.
+QString sheetRow(QWidget* widget, const QString& name, QWidget* holder, int depth) {
+    QString kind = QString::fromUtf8(widget->metaObject()->className());
+    kind.remove(QStringLiteral("pagewick::"));
+    QRect bounds(holder ? widget->mapTo(holder, QPoint(0, 0)) : widget->pos(), widget->size());
+    if (QTabWidget* pages = pageControlOf(widget)) {
+        // A page that has not shown yet gets its size when it shows: that of the page area.
+        const QWidget* area = widget->parentWidget();
+        bounds = QRect(area->mapTo(pages, QPoint(0, 0)), area->size());
+    }
+    QString row = QString(depth * 2, QLatin1Char(' ')) + name + QLatin1Char(' ') + kind +
+                  QStringLiteral(" %1 %2 %3 %4").arg(bounds.x()).arg(bounds.y()).arg(bounds.width()).arg(bounds.height());
+    if (!ownVisible(widget))
+        row += QStringLiteral(" hidden");
+    if (widget->testAttribute(Qt::WA_Disabled))
+        row += QStringLiteral(" disabled");
+    try {
+        if (const QString caption = captionOf(widget); !caption.isEmpty())
+            row += QStringLiteral(" caption=") + quoted(caption);
+    } catch (const ScriptError&) {
+        // a control without a caption
+    }
+    if (!widget->toolTip().isEmpty())
+        row += QStringLiteral(" hint=") + quoted(widget->toolTip());
+    if (auto* area = qobject_cast<TextArea*>(widget); area && !area->text().isEmpty())
+        row += QStringLiteral(" text=") + quoted(area->text());
+    if (auto* edit = qobject_cast<QLineEdit*>(widget); edit && !edit->text().isEmpty())
+        row += QStringLiteral(" text=") + quoted(edit->text());
+    if (auto* button = qobject_cast<QAbstractButton*>(widget); button && button->isCheckable())
+        row += button->isChecked() ? QStringLiteral(" checked") : QStringLiteral(" unchecked");
+    QStringList items;
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        for (int i = 0; i < combo->count(); ++i)
+            items << combo->itemText(i);
+        if (combo->isEditable())
+            row += QStringLiteral(" text=") + quoted(combo->currentText());
+        row += QStringLiteral(" index=%1").arg(combo->currentIndex());
+    } else if (auto* listBox = qobject_cast<QListWidget*>(widget)) {
+        for (int i = 0; i < listBox->count(); ++i)
+            items << listBox->item(i)->text();
+    }
+    if (!items.isEmpty())
+        row += QStringLiteral(" items=") + list(items);
+    const auto [background, text] = colourRoles(widget);
+    if (widget->autoFillBackground() || qobject_cast<QLineEdit*>(widget) || qobject_cast<QPlainTextEdit*>(widget))
+        row += QStringLiteral(" color=%1").arg(numberFromColour(widget->palette().color(background)));
+    row += QStringLiteral(" font=") + quoted(widget->font().family()) +
+           QStringLiteral(" %1 %2").arg(widget->font().pointSize()).arg(numberFromColour(widget->palette().color(text)));
+    if (widget->font().bold())
+        row += QStringLiteral(" bold");
+    if (widget->font().italic())
+        row += QStringLiteral(" italic");
+    if (widget->font().underline())
+        row += QStringLiteral(" underline");
+    return row;
 }
 
 } // namespace
@@ -388,6 +456,14 @@ void Driver::execute(const QStringList& words) {
     } else if (command == QLatin1String("focus")) {
         expectWords(words, 2);
         widget(name)->setFocus(Qt::OtherFocusReason);
+    } else if (command == QLatin1String("sheet")) {
+        expectWords(words, 3);
+        QFile file(words[2]);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            throw ScriptError("cannot write the sheet " + words[2].toStdString());
+        const QByteArray sheet = this->sheet(name).toUtf8();
+        if (file.write(sheet) != sheet.size())
+            throw ScriptError("cannot write the sheet " + words[2].toStdString());
     } else if (command == QLatin1String("grab")) {
         expectWords(words, 3);
         QWidget* shown = widget(name);
@@ -396,6 +472,28 @@ void Driver::execute(const QStringList& words) {
     } else {
         throw ScriptError("unknown command " + command.toStdString());
     }
+}
+
+QString Driver::sheet(const QString& topName) const {
+    QWidget* top = widget(topName);
+    QString rows;
+    // Depth first in the order the controls were made; only named controls of the window are listed,
+    // each placed within the nearest named control that holds it.
+    std::function<void(QWidget*, QWidget*, int)> visit = [&](QWidget* widget, QWidget* holder, int depth) {
+        const bool named = widget == top || (!widget->objectName().isEmpty() &&
+                                             window_->control(widget->objectName()) == widget);
+        if (named) {
+            const QString name = widget == top ? topName : widget->objectName();
+            rows += sheetRow(widget, name, widget == top ? nullptr : holder, depth) + QLatin1Char('\n');
+            holder = widget;
+            ++depth;
+        }
+        for (QObject* child : widget->children())
+            if (auto* childWidget = qobject_cast<QWidget*>(child); childWidget && !childWidget->isWindow())
+                visit(childWidget, holder, depth);
+    };
+    visit(top, nullptr, 0);
+    return rows;
 }
 
 void Driver::show(const QStringList& words) {

@@ -26,6 +26,8 @@ public:
 private:
     void execute(const QStringList& words);
     void show(const QStringList& words);
+    // The named control and the controls within it, one per line, indented by how deep they lie.
+    QString sheet(const QString& topName) const;
     [[noreturn]] void fail(const std::string& what) const;
 
     QObject* control(const QString& name) const;
