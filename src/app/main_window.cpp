@@ -111,12 +111,21 @@ void TForm1::connectCommands() {
         onClickDo(geometryOf(layout).menuItem, [this, layout] { applyLayout(layout); });
 }
 
+TextArea& TForm1::selectionArea() const {
+    // The area that holds a selection; when both hold one, the one that last had the focus.
+    const bool main = memo1_->textCursor().hasSelection();
+    const bool second = !memo2_->isHidden() && memo2_->textCursor().hasSelection();
+    if (main != second)
+        return main ? *memo1_ : *memo2_;
+    return *lastTextArea_;
+}
+
 void TForm1::Cut1Click() {
-    lastTextArea_->cut();
+    selectionArea().cut();
 }
 
 void TForm1::Copy1Click() {
-    lastTextArea_->copy();
+    selectionArea().copy();
 }
 
 void TForm1::selectTabPage(const QString& page) {

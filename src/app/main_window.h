@@ -57,6 +57,7 @@ private:
     void BitBtn22Click(); // "Accept" of the first-run setup
 
     // Edit commands.
+    TextArea& selectionArea() const; // the text area Cut and Copy serve
     void Cut1Click();
     void Copy1Click();
 

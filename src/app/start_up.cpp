@@ -5,14 +5,13 @@
 #include "document/text_area.h"
 #include "settings/settings_files.h"
 #include "settings/snippet_names.h"
+#include "ui/view_settings.h"
 #include "ui/widgets.h"
 
 #include <QAction>
 #include <QFileInfo>
 #include <QMenu>
 #include <QRadioButton>
-
-#include <cstdlib>
 
 namespace pagewick {
 
@@ -116,18 +115,16 @@ void TForm1::FormCreate() {
 
 void TForm1::applyTextAreaSettings() {
     // Each line takes effect as it is read, so a line that is not a number stops with those before
-    // it applied.
+    // it applied. A height or size the text area cannot be drawn in leaves the design size in use.
     setColour(*memo1_, QPalette::Base, store_.integerLine(setini::kTextAreaColour));
     setColour(*memo1_, QPalette::Text, store_.integerLine(setini::kTextAreaFontColour));
     QFont font = memo1_->font();
     const int height = store_.integerLine(setini::kTextAreaFontHeight);
-    if (height != 0)
-        font.setPixelSize(std::abs(height));
+    if (height != 0 && height >= -kLargestFontSize && height <= kLargestFontSize)
+        font.setPixelSize(height < 0 ? -height : height);
     font.setFamily(QString::fromStdString(store_.line(setini::kTextAreaFontName)).left(kFontNameLength));
     memo1_->setFont(font);
-    const int size = store_.integerLine(setini::kTextAreaFontSize);
-    if (size > 0)
-        font.setPointSize(size);
+    font.setPointSize(drawableFontSize(store_.integerLine(setini::kTextAreaFontSize)));
     memo1_->setFont(font);
 }
 

@@ -4,6 +4,7 @@
 // line ends.
 
 #include <QPlainTextEdit>
+#include <QTextOption>
 
 namespace pagewick {
 
@@ -26,6 +27,10 @@ public:
 
     void undoOneStep();
 
+    // How lines wrap while word wrap is on: at word boundaries, or anywhere once the text holds a run
+    // of characters too long to look for a word boundary in (see fitWrapToText).
+    QTextOption::WrapMode wrapMode() const { return wordWrapMode(); }
+
 signals:
     void focusEntered();
 
@@ -37,12 +42,21 @@ protected:
     void insertFromMimeData(const QMimeData* source) override;
 
 private:
+    void fitWrapToText(int position, int length);
+
     bool undoTaken_ = false; // the last change was an Undo, so the next Undo redoes it
     bool undoing_ = false;
+    bool standIns_ = false; // the text holds stand-ins for characters the widget keeps for itself
 };
 
-// Line breaks of any kind as the text area holds them ("\n"), and back.
+// Line breaks of any kind (CR LF, CR, LF, U+2029) as the text area holds them ("\n"), and back. A line
+// separator (U+2028) is a character of the text, kept as it is.
 QString toParagraphs(QString text);
 QString toCrLf(QString text);
+
+// A run of this many characters without a blank wraps anywhere rather than at word boundaries.
+inline constexpr int kLongRun = 5000;
+// Whether the text holds such a run.
+bool hasLongRun(QStringView text);
 
 } // namespace pagewick

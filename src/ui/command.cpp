@@ -7,13 +7,22 @@
 #include <QAction>
 #include <QMenu>
 
+#include <new>
+
 namespace pagewick {
 
 void Commands::run(const std::function<void()>& command) const {
+    // No failure of a command ends the program: the editor's own errors carry their message, and any
+    // other is reported the same way, with the text and the files left as the command left them.
     try {
         command();
     } catch (const UserError& error) {
         platform_.showError(QString::fromStdString(error.what()) + QLatin1Char('.'));
+    } catch (const std::bad_alloc&) {
+        platform_.showError(QStringLiteral("There is not enough memory for this command."));
+    } catch (const std::exception& error) {
+        platform_.showError(QStringLiteral("The command failed: ") + QString::fromUtf8(error.what()) +
+                            QLatin1Char('.'));
     }
 }
 

@@ -14,7 +14,8 @@ public:
     Commands(const ControlRegistry& controls, Platform& platform)
         : controls_(controls), platform_(platform) {}
 
-    // Runs a command; a UserError becomes the error box with its message and a full stop.
+    // Runs a command; a UserError becomes the error box with its message and a full stop, and any other
+    // exception an error box too.
     void run(const std::function<void()>& command) const;
 
     // A click on a button, menu item, panel, label or picture. A menu item's check mark is left to

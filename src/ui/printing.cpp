@@ -5,6 +5,7 @@
 #include "text/user_error.h"
 #include "ui/shared_dialogs.h"
 
+#include <QFile>
 #include <QPainter>
 #include <QPrinter>
 #include <QTextLayout>
@@ -15,6 +16,12 @@ void printPlainText(QPrinter& printer, const QString& text, const QString& title
     printer.setDocName(title);
     printer.setCreator(title);
     printer.setFullPage(false);
+    // Printing to a file: a file that cannot be created is said at once, before the printer tries.
+    if (const QString file = printer.outputFileName(); !file.isEmpty()) {
+        QFile target(file);
+        if (!target.open(QIODevice::WriteOnly))
+            throw cannotCreateFile(file.toStdString());
+    }
     QPainter painter;
     if (!painter.begin(&printer)) {
         const QString target =
@@ -35,7 +42,9 @@ void printPlainText(QPrinter& printer, const QString& text, const QString& title
     for (const QString& line : lines) {
         QTextLayout layout(line, font, &printer);
         QTextOption option;
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        // As on screen: at word boundaries, or anywhere in a line holding a run too long to search.
+        option.setWrapMode(hasLongRun(line) ? QTextOption::WrapAnywhere
+                                            : QTextOption::WrapAtWordBoundaryOrAnywhere);
         layout.setTextOption(option);
         layout.beginLayout();
         QList<QTextLine> rows;

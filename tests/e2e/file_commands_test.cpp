@@ -448,6 +448,40 @@ text Memo2 = "area"
 )"));
 }
 
+// With the second area shown, Cut and Copy serve the area that holds a selection, whichever had the focus.
+TEST_F(FileCommands, CutAndCopyServeTheAreaThatHoldsASelection) {
+    EXPECT_EQ(folder.drive(R"(start
+click BitBtn7
+set Memo1 "main text"
+set Memo2 "second area"
+select Memo2 0 0
+select Memo1 0 5
+focus Memo2
+click Cut1
+show clipboard
+show text Memo1
+select Memo1 0 0
+select Memo2 0 7
+focus Memo1
+click Copy1
+show clipboard
+click BitBtn7
+select Memo1 0 4
+focus Memo2
+click BitBtn3
+show clipboard
+show text Memo1
+show text Memo2
+)"),
+              printed(R"(clipboard = "main "
+text Memo1 = "text"
+clipboard = "second "
+clipboard = "text"
+text Memo1 = ""
+text Memo2 = "second area"
+)"));
+}
+
 TEST(FileCommandsExample, BoldButtonWithTheDeliveredFiles) {
     WorkFolder folder;
     EXPECT_EQ(folder.drive(R"(start

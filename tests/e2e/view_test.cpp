@@ -21,7 +21,6 @@ std::string n(int value) {
     return std::to_string(value);
 }
 
-
 // The standard output of a tool, or nothing when the tool is not installed.
 std::optional<std::string> toolOutput(const QString& program, const QStringList& arguments) {
     const QString found = QStandardPaths::findExecutable(program);
@@ -163,6 +162,43 @@ TEST(ViewFont, FontLinesAreRewrittenFromTheTextAreaFont) {
          "Courier New",
          "12",
          R"("Courier New" 12 65280)"},
+        // A size the text area cannot be drawn in leaves the design size, and that is what is stored.
+        {"cancelled with a stored size of 0",
+         {{37, "-1"}, {39, "0"}},
+         "cancel",
+         R"("MS Sans Serif" 8 16777215)",
+         "16777215",
+         "-11",
+         "MS Sans Serif",
+         "8",
+         R"("MS Sans Serif" 8 16777215)"},
+        {"cancelled with the lowest height and a negative size",
+         {{37, "-2147483648"}, {39, "-5"}},
+         "cancel",
+         R"("MS Sans Serif" 8 16777215)",
+         "16777215",
+         "-11",
+         "MS Sans Serif",
+         "8",
+         R"("MS Sans Serif" 8 16777215)"},
+        {"cancelled with a size too large to draw",
+         {{37, "2147483647"}, {39, "2147483647"}},
+         "cancel",
+         R"("MS Sans Serif" 8 16777215)",
+         "16777215",
+         "-11",
+         "MS Sans Serif",
+         "8",
+         R"("MS Sans Serif" 8 16777215)"},
+        {"confirmed with a size of 0 keeps the size in use",
+         {{39, "14"}},
+         "Arial 0 0",
+         R"("Arial" 14 0)",
+         "0",
+         "-19",
+         "Arial",
+         "14",
+         R"("Arial" 14 0)"},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.what);
@@ -623,6 +659,15 @@ TEST_F(View, PrintWritesTheTextUnderTheWindowCaption) {
     const std::size_t pages = info->find("Pages:");
     ASSERT_NE(pages, std::string::npos) << *info;
     EXPECT_GE(std::stoi(info->substr(pages + 6)), 2) << "200 lines fit on one page";
+}
+
+TEST_F(View, PrintToAFileThatCannotBeCreatedSaysSo) {
+    const std::string pdf = folder.path("missing/printed.pdf");
+    EXPECT_EQ(folder.drive("start\nset Memo1 text\nanswer print " + scriptText(pdf) +
+                           "\nclick Print1\nshow boxes\nshow text Memo1\n"),
+              printed("boxes = " + scriptText("Pagewick: Cannot create file " + pdf + ".") +
+                      "\ntext Memo1 = \"text\"\n"));
+    EXPECT_FALSE(folder.exists("missing"));
 }
 
 TEST_F(View, HelpAndTutorialsAskTheShellToOpenTheirFiles) {

@@ -1,0 +1,91 @@
+// The window's pieces that meet the desktop directly: the shell's open and the command wrapper.
+
+#include "platform/platform.h"
+#include "text/user_error.h"
+#include "ui/command.h"
+#include "ui/controls.h"
+#include "ui/desktop_platform.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <new>
+#include <stdexcept>
+
+namespace pagewick {
+namespace {
+
+// Changes into a folder for the life of the object.
+class InFolder {
+public:
+    explicit InFolder(const QString& path) : previous_(QDir::currentPath()) { QDir::setCurrent(path); }
+    ~InFolder() { QDir::setCurrent(previous_); }
+
+private:
+    QString previous_;
+};
+
+// A page that is a program in disguise: mode 755 and a script for its first line. The shell's open
+// must hand it to the desktop's handler for pages, never run it.
+TEST(DesktopShell, APageIsNeverRunWhateverItsMode) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    InFolder in(folder.path());
+    // No desktop handler at all on this path: the page must still not be run by the editor itself.
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", folder.filePath(QStringLiteral("no-programs")).toUtf8());
+    for (const char* page : {"test.htm", "help.htm"}) {
+        QFile file(QString::fromUtf8(page));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\n: > ran\n");
+        file.close();
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                            QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                            QFileDevice::ExeOther);
+        DesktopPlatform().shellOpen(QString::fromUtf8(page));
+    }
+    QThread::msleep(500);
+    qputenv("PATH", path);
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("ran")));
+}
+
+class RecordingPlatform : public Platform {
+public:
+    std::optional<QString> runOpenDialog(FileDialogState&) override { return std::nullopt; }
+    std::optional<QString> runSaveDialog(FileDialogState&, const QString&) override { return std::nullopt; }
+    std::optional<int> runColourDialog(int) override { return std::nullopt; }
+    std::optional<FontChoice> runFontDialog(const FontChoice&) override { return std::nullopt; }
+    bool runPrinterSetupDialog(QPrinter&) override { return false; }
+    bool runPrintDialog(QPrinter&) override { return false; }
+    void showError(const QString& text) override { errors << text; }
+    void showMessage(const QString&, const QString&) override {}
+    UnsavedAnswer askUnsaved() override { return UnsavedAnswer::Cancel; }
+    void shellOpen(const QString&) override {}
+    void startProgram(const QString&) override {}
+
+    QStringList errors;
+};
+
+// Whatever a command throws ends in an error box, never in the end of the program.
+TEST(CommandWrapper, EveryFailureOfACommandIsAnErrorBox) {
+    ControlRegistry controls;
+    RecordingPlatform platform;
+    const Commands commands(controls, platform);
+    commands.run([] { throw cannotOpenFile("big.htm"); });
+    commands.run([] { throw std::bad_alloc(); });
+    commands.run([] { throw std::length_error("basic_string::_M_create"); });
+    bool ran = false;
+    commands.run([&] { ran = true; });
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(platform.errors, QStringList({QStringLiteral("Cannot open file big.htm."),
+                                            QStringLiteral("There is not enough memory for this command."),
+                                            QStringLiteral("The command failed: basic_string::_M_create.")}));
+}
+
+} // namespace
+} // namespace pagewick
