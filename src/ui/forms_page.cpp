@@ -30,7 +30,7 @@ constexpr ControlDecl inputKind(const char* name, int left, int top, int width, 
     return rows::radio(name, kPage, {left, top, width, 17}, caption);
 }
 
-// Both panels lie over the input kinds; each opens on top of the other.
+// Both panels lie over the input kinds and the "Text Area" row; each opens on top of the other.
 constexpr Bounds panelAt(int height) {
     return {4, 30, 189, height};
 }
@@ -47,19 +47,19 @@ constexpr ControlDecl kControls[] = {
     inputKind("RadioButton3", 68, 52, 62, "Checkbox"),
     inputKind("RadioButton4", 130, 52, 60, "Radio"),
 
-    button("Button43", {4, 80, 57, 21}, "Text Area"),
-    field("Edit24", 66, 80, 123, "Name"),
-    label("Label25", 66, 104, 28, "Rows"), field("Edit25", 96, 104, 30, "4").withHint("ROWS"),
-    label("Label26", 130, 104, 28, "Cols"), field("Edit26", 159, 104, 30, "40").withHint("COLS"),
+    button("Button43", {4, 88, 57, 21}, "Text Area"),
+    field("Edit24", 66, 88, 123, "Name"),
+    label("Label25", 66, 116, 28, "Rows"), field("Edit25", 96, 116, 30, "4").withHint("ROWS"),
+    label("Label26", 130, 116, 28, "Cols"), field("Edit26", 159, 116, 30, "40").withHint("COLS"),
 
-    button("Button37", {4, 138, 57, 21}, "<SELECT>"),
-    field("Edit27", 66, 138, 123, "Name"),
-    button("Button2", {4, 164, 57, 21}, "Option"),
-    field("Edit28", 66, 164, 123, "Name"),
-    field("Edit29", 66, 188, 123, "Display"),
+    button("Button37", {4, 146, 57, 21}, "<SELECT>"),
+    field("Edit27", 66, 146, 123, "Name"),
+    button("Button2", {4, 172, 57, 21}, "Option"),
+    field("Edit28", 66, 172, 123, "Name"),
+    field("Edit29", 66, 196, 123, "Display"),
 
-    button("Button78", {4, 222, 89, 25}, "</SELECT>"),
-    button("Button62", {100, 222, 89, 25}, "</FORM>"),
+    button("Button78", {4, 226, 89, 25}, "</SELECT>"),
+    button("Button62", {100, 226, 89, 25}, "</FORM>"),
 
     // The mail-to panel.
     rows::panel("Panel19", kPage, panelAt(57)).hidden(),
