@@ -110,7 +110,8 @@ close
 }
 
 // A new user's round: add a snippet, save it, close the editor and the program; after a restart open it,
-// copy its text with the toolbar's "Copy", close the editor and paste it into the page.
+// copy its text with the toolbar's "Copy", close the editor and paste it into the page. Closing the
+// editor hands "Copy" back to the page.
 TEST_F(SnippetLibrary, CopyASnippetIntoThePage) {
     const std::string typed = "<P ALIGN=center>\n  \"caf\xC3\xA9\" \xE2\x82\xAC 5</P>";
     const std::string bytes = "<P ALIGN=center>\r\n  \"caf\xC3\xA9\" \xE2\x82\xAC 5</P>";
@@ -123,9 +124,9 @@ TEST_F(SnippetLibrary, CopyASnippetIntoThePage) {
                            "dblclick ListBox1\nfocus Memo11\nselect Memo11 0 " +
                            std::to_string(bytes.size() - 4) + // CR LF, é and € are one character each
                            "\nclick BitBtn4\nshow clipboard\nclick Button88\nclick BitBtn5\nshow text Memo1\n"
-                           "show boxes\n"),
-              printed("clipboard = " + scriptText(bytes) +
-                      "\ntext Memo1 = " + scriptText("<BODY>" + bytes + "</BODY>") + "\nboxes =\n"));
+                           "select Memo1 0 6\nclick BitBtn4\nshow clipboard\nshow boxes\n"),
+              printed("clipboard = " + scriptText(bytes) + "\ntext Memo1 = " +
+                      scriptText("<BODY>" + bytes + "</BODY>") + "\nclipboard = \"<BODY>\"\nboxes =\n"));
     EXPECT_EQ(folder.read("DB/Footer.txt"), bytes);
 }
 
