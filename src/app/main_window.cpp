@@ -52,14 +52,16 @@ void TForm1::buildWindow() {
     memo2_ = controls_.get<TextArea>(QStringLiteral("Memo2"));
     controls_.get<TextArea>(QStringLiteral("Memo12"))->setLineWrapMode(QPlainTextEdit::NoWrap);
     lastTextArea_ = memo1_;
-    for (TextArea* area : {memo1_, memo2_})
-        connect(area, &TextArea::focusEntered, this, [this, area] { lastTextArea_ = area; });
 
     mainText_ = std::make_unique<MainText>(*memo1_);
     fileCommands_ = std::make_unique<FileCommands>(*mainText_, platform_, dialogs_.open, dialogs_.save);
     pageContext_.reset(new PageContext{controls_, commands_, platform_, *mainText_, *fileCommands_, dialogs_,
                                        store_, layoutCopy_, *clientArea, *this});
     pages_ = buildPages(*pageContext_);
+    // Cut and Copy serve the text area that last had the focus; the snippet editor's text is copied
+    // out of it with them.
+    for (TextArea* area : {memo1_, memo2_, controls_.get<TextArea>(QStringLiteral("Memo11"))})
+        connect(area, &TextArea::focusEntered, this, [this, area] { lastTextArea_ = area; });
 
     // The hidden holders show what the stores hold.
     auto showIn = [this](const char* holder, const SettingsStore& store) {

@@ -79,7 +79,7 @@ private:
 
     TextArea* memo1_ = nullptr;
     TextArea* memo2_ = nullptr;
-    QPointer<TextArea> lastTextArea_; // the one of the two that last had the focus
+    QPointer<TextArea> lastTextArea_; // of the two and the snippet editor, the one that last had the focus
     std::unique_ptr<MainText> mainText_;
     std::unique_ptr<FileCommands> fileCommands_;
     std::unique_ptr<PageContext> pageContext_;

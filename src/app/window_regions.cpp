@@ -1,7 +1,5 @@
 #include "app/window_regions.h"
 
-#include "settings/snippet_names.h"
-
 namespace pagewick {
 
 namespace {
@@ -64,9 +62,6 @@ constexpr ControlDecl kRegions[] = {
     {.kind = K::TabSheet, .name = "TabSheet10", .parent = "PageControl1", .caption = "Windows"},
     {.kind = K::TabSheet, .name = "TabSheet11", .parent = "PageControl1", .caption = "HTA (IE 5+)"},
     {.kind = K::TabSheet, .name = "TabSheet12", .parent = "PageControl1", .caption = "Copy and Paste"},
-    // The snippet names: start-up fills the list from "DB/ItemNames.ini".
-    {.kind = K::ListBox, .name = "ListBox1", .parent = "TabSheet12", .left = 8, .top = 8, .width = 177,
-     .height = 145, .items = kDesignSnippetNames},
 
     // The About panel greets the user at a normal start; a click hides it.
     {.kind = K::Panel, .name = "Panel6", .parent = "", .left = 48, .top = 48, .width = 337, .height = 337,
@@ -96,10 +91,6 @@ constexpr ControlDecl kRegions[] = {
 
     // Pop-up panels of pages still to come, hidden at start.
     {.kind = K::Panel, .name = "Panel50", .parent = "", .left = 248, .top = 24, .width = 185, .height = 105,
-     .visible = false},
-    {.kind = K::Panel, .name = "Panel65", .parent = "", .left = 8, .top = 24, .width = 425, .height = 369,
-     .visible = false, .colour = kNavy},
-    {.kind = K::Panel, .name = "Panel66", .parent = "", .left = 80, .top = 280, .width = 337, .height = 65,
      .visible = false},
 };
 // clang-format on

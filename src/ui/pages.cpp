@@ -1,12 +1,15 @@
 #include "ui/pages.h"
 
 #include "ui/find_line.h"
+#include "ui/forms_page.h"
 #include "ui/help_commands.h"
 #include "ui/html_page.h"
+#include "ui/javascript_page.h"
 #include "ui/list_builder_panel.h"
 #include "ui/page_body_panels.h"
 #include "ui/printing.h"
 #include "ui/second_text_area.h"
+#include "ui/snippet_library_page.h"
 #include "ui/tag_toolbar.h"
 #include "ui/view_settings.h"
 
@@ -24,6 +27,7 @@ template <class P> std::unique_ptr<Page> make(const PageContext& context) {
 constexpr PageMaker kPages[] = {
     make<TagToolbar>, make<PageBodyPanels>, make<HtmlPage>,         make<ViewSettings>, make<SecondTextArea>,
     make<FindLine>,   make<Printing>,       make<ListBuilderPanel>, make<HelpCommands>,
+    make<FormsPage>, make<JavaScriptPage>, make<SnippetLibraryPage>,
 };
 
 } // namespace
