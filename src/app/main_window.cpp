@@ -114,12 +114,18 @@ void TForm1::connectCommands() {
 }
 
 TextArea& TForm1::selectionArea() const {
-    // The area that holds a selection; when both hold one, the one that last had the focus.
-    const bool main = memo1_->textCursor().hasSelection();
-    const bool second = !memo2_->isHidden() && memo2_->textCursor().hasSelection();
-    if (main != second)
-        return main ? *memo1_ : *memo2_;
-    return *lastTextArea_;
+    // The shown area that holds a selection; when several hold one, the one that last had the focus.
+    TextArea* selected = nullptr;
+    for (TextArea* area : {memo1_, memo2_, controls_.get<TextArea>(QStringLiteral("Memo11"))}) {
+        if (!area->isVisibleTo(this) && area != memo1_)
+            continue;
+        if (area->textCursor().hasSelection()) {
+            if (selected)
+                return *lastTextArea_;
+            selected = area;
+        }
+    }
+    return selected ? *selected : *lastTextArea_;
 }
 
 void TForm1::Cut1Click() {
