@@ -95,8 +95,6 @@ constexpr ControlDecl kRegions[] = {
     {.kind = K::Memo, .name = "Memo12", .parent = "", .visible = false},
 
     // Pop-up panels of pages still to come, hidden at start.
-    {.kind = K::Panel, .name = "Panel50", .parent = "", .left = 248, .top = 24, .width = 185, .height = 105,
-     .visible = false},
     {.kind = K::Panel, .name = "Panel65", .parent = "", .left = 8, .top = 24, .width = 425, .height = 369,
      .visible = false, .colour = kNavy},
     {.kind = K::Panel, .name = "Panel66", .parent = "", .left = 80, .top = 280, .width = 337, .height = 65,
