@@ -88,10 +88,6 @@ constexpr ControlDecl kRegions[] = {
     {.kind = K::Memo, .name = "Memo6", .parent = "Panel43", .visible = false},
     {.kind = K::Memo, .name = "Memo10", .parent = "", .visible = false},
     {.kind = K::Memo, .name = "Memo12", .parent = "", .visible = false},
-
-    // Pop-up panels of pages still to come, hidden at start.
-    {.kind = K::Panel, .name = "Panel50", .parent = "", .left = 248, .top = 24, .width = 185, .height = 105,
-     .visible = false},
 };
 // clang-format on
 

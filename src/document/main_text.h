@@ -27,7 +27,8 @@ public:
     // inserts the closing text. With nothing selected the clipboard keeps what it held.
     void wrapSelection(const QString& opening, const QString& closing);
 
-    // Empties the text and writes the new one in its place.
+    // Empties the text and writes the new one in its place, the caret at its end. Like any insert it is a
+    // change of the document (which then counts as modified) and empties the undo memory.
     void replaceAll(const QString& text);
 
     // The number of lines: a line end after the last line starts no new one, and an empty text has none.

@@ -124,8 +124,12 @@ QWidget* create(const ControlDecl& decl, QWidget* parent) {
         auto* combo = new ComboBox(parent);
         combo->setEditable(decl.kind == ControlKind::ComboBox);
         combo->addItems(itemsOf(decl));
-        if (decl.kind == ControlKind::ComboBox)
+        if (decl.kind == ControlKind::ComboBox) {
+            // The box shows its caption with no entry chosen, and typed text never joins the list.
+            combo->setInsertPolicy(QComboBox::NoInsert);
+            combo->setCurrentIndex(-1);
             combo->setEditText(caption);
+        }
         return combo;
     }
     case ControlKind::ListBox: {

@@ -138,7 +138,8 @@ constexpr ControlDecl radio(const char* name, const char* parent, Bounds at, con
 constexpr ControlDecl group(const char* name, const char* parent, Bounds at, const char* caption) {
     return row(ControlKind::GroupBox, name, parent, at, caption);
 }
-// An editable combo box: its entries, and the text its edit part starts with.
+// An editable combo box: its entries, and the text its edit part starts with; no entry is chosen at
+// start, and text typed into it is not added to the entries.
 constexpr ControlDecl combo(const char* name, const char* parent, Bounds at,
                             std::span<const char* const> items, const char* text) {
     ControlDecl decl = row(ControlKind::ComboBox, name, parent, at, text);

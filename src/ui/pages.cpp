@@ -1,13 +1,21 @@
 #include "ui/pages.h"
 
+#include "ui/example_page_writer.h"
+#include "ui/example_request.h"
 #include "ui/find_line.h"
 #include "ui/forms_page.h"
+#include "ui/frames_sound_page.h"
 #include "ui/help_commands.h"
+#include "ui/html_application_page.h"
 #include "ui/html_page.h"
 #include "ui/javascript_page.h"
 #include "ui/list_builder_panel.h"
+#include "ui/meta_scroll_page.h"
+#include "ui/mouse_over_page.h"
 #include "ui/page_body_panels.h"
 #include "ui/printing.h"
+#include "ui/remote_window_page.h"
+#include "ui/scriptlets_page.h"
 #include "ui/second_text_area.h"
 #include "ui/snippet_library_page.h"
 #include "ui/tag_toolbar.h"
@@ -25,9 +33,27 @@ template <class P> std::unique_ptr<Page> make(const PageContext& context) {
 
 // The pages of the window. A new page is one line here.
 constexpr PageMaker kPages[] = {
-    make<TagToolbar>, make<PageBodyPanels>, make<HtmlPage>,         make<ViewSettings>, make<SecondTextArea>,
-    make<FindLine>,   make<Printing>,       make<ListBuilderPanel>, make<HelpCommands>,
-    make<FormsPage>, make<JavaScriptPage>, make<SnippetLibraryPage>,
+    make<TagToolbar>,
+    make<PageBodyPanels>,
+    make<HtmlPage>,
+    make<ViewSettings>,
+    make<SecondTextArea>,
+    make<FindLine>,
+    make<Printing>,
+    make<ListBuilderPanel>,
+    make<HelpCommands>,
+    make<FormsPage>,
+    make<JavaScriptPage>,
+    make<SnippetLibraryPage>,
+    // The warning panel comes before the tabs that request pages, and its "OK" after them.
+    make<ExampleRequest>,
+    make<MetaScrollPage>,
+    make<FramesSoundPage>,
+    make<ScriptletsPage>,
+    make<MouseOverPage>,
+    make<RemoteWindowPage>,
+    make<HtmlApplicationPage>,
+    make<ExamplePageWriter>,
 };
 
 } // namespace
