@@ -124,8 +124,13 @@ QWidget* create(const ControlDecl& decl, QWidget* parent) {
         auto* combo = new ComboBox(parent);
         combo->setEditable(decl.kind == ControlKind::ComboBox);
         combo->addItems(itemsOf(decl));
-        if (decl.kind == ControlKind::ComboBox)
+        if (decl.kind == ControlKind::ComboBox) {
+            // An editable combo box opens with its caption shown and none of its entries selected, and
+            // typed text never becomes an entry.
+            combo->setInsertPolicy(QComboBox::NoInsert);
+            combo->setCurrentIndex(-1);
             combo->setEditText(caption);
+        }
         return combo;
     }
     case ControlKind::ListBox: {
