@@ -1,5 +1,6 @@
 #include "ui/pages.h"
 
+#include "ui/divisions_page.h"
 #include "ui/find_line.h"
 #include "ui/help_commands.h"
 #include "ui/html_page.h"
@@ -7,6 +8,7 @@
 #include "ui/page_body_panels.h"
 #include "ui/printing.h"
 #include "ui/second_text_area.h"
+#include "ui/sliding_text_page.h"
 #include "ui/tag_toolbar.h"
 #include "ui/view_settings.h"
 
@@ -22,8 +24,9 @@ template <class P> std::unique_ptr<Page> make(const PageContext& context) {
 
 // The pages of the window. A new page is one line here.
 constexpr PageMaker kPages[] = {
-    make<TagToolbar>, make<PageBodyPanels>, make<HtmlPage>,         make<ViewSettings>, make<SecondTextArea>,
-    make<FindLine>,   make<Printing>,       make<ListBuilderPanel>, make<HelpCommands>,
+    make<TagToolbar>,     make<PageBodyPanels>,  make<HtmlPage>,      make<ViewSettings>,
+    make<SecondTextArea>, make<FindLine>,        make<Printing>,      make<ListBuilderPanel>,
+    make<HelpCommands>,   make<SlidingTextPage>, make<DivisionsPage>,
 };
 
 } // namespace
