@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QFont>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -130,6 +131,15 @@ QWidget* create(const ControlDecl& decl, QWidget* parent) {
             combo->setInsertPolicy(QComboBox::NoInsert);
             combo->setCurrentIndex(-1);
             combo->setEditText(caption);
+            // Text typed over the selected entry leaves no entry selected; the text stays as typed.
+            QObject::connect(combo, &QComboBox::editTextChanged, combo, [combo](const QString& text) {
+                if (combo->currentIndex() < 0 || text == combo->itemText(combo->currentIndex()))
+                    return;
+                const int cursor = combo->lineEdit()->cursorPosition();
+                combo->setCurrentIndex(-1);
+                combo->setEditText(text);
+                combo->lineEdit()->setCursorPosition(cursor);
+            });
         }
         return combo;
     }
