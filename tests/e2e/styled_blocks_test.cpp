@@ -75,11 +75,9 @@ TEST_F(StyledBlocks, DivisionButtonsWriteWhatTheFieldsHold) {
          "<STYLE>H3.menu {color:#FFFF80; background-color:#8080FF; }</STYLE>"},
         {"click RadioButton51\nset Edit66 menu\nclick Button75", "<H3 CLASS=\"menu\"></H3>"},
         {"click RadioButton54\nclick Button75", "<H6 CLASS=\"StyleName\"></H6>"},
-        // Every field in its place: the last entry of each list, typed text that is no entry of the
-        // list is never written, and a selected entry is written whatever text was typed over it.
+        // Every field in its place, with the last entry of each list.
         {R"(choose ComboBox7 2
 choose ComboBox6 1
-set ComboBox6 oblique
 choose ComboBox2 12
 choose ComboBox4 2
 choose ComboBox5 8
@@ -96,7 +94,11 @@ click Button74)",
          "font-style:normal; font-size:72; font-decoration:line-through; border:5px black groove; "
          "background:sky.gif; margin-left:1px; margin-right:2px; margin-top:3px; margin-bottom:4px; "
          "}</STYLE>"},
+        // Typed text is never written, and text typed over a selected entry leaves none selected.
         {"set ComboBox7 bolder\nset ComboBox2 9\nset ComboBox11 \"left:1; top:1\"\nclick BitBtn19",
+         "<STYLE>Div {color:#FFFF80; background-color:#8080FF; }</STYLE>"},
+        {"choose ComboBox6 1\nset ComboBox6 oblique\nchoose ComboBox4 0\nset ComboBox4 \"\"\n"
+         "choose ComboBox7 0\nset ComboBox7 bolder\nset ComboBox7 bold\nclick BitBtn19",
          "<STYLE>Div {color:#FFFF80; background-color:#8080FF; }</STYLE>"},
         {"choose ComboBox5 0\nchoose ComboBox5 -1\nclick BitBtn19",
          "<STYLE>Div {color:#FFFF80; background-color:#8080FF; }</STYLE>"},
@@ -106,6 +108,29 @@ click Button74)",
         EXPECT_EQ(folder.drive("start\n" + onSelection(c.commands) + "show text Edit56\nshow boxes\n"),
                   printed(written(c.text) + "text Edit56 = \"BGpic.jpg\"\nboxes =\n"));
     }
+}
+
+// The lists open with their captions and nothing selected; typing over an entry leaves none selected.
+TEST_F(StyledBlocks, TypingOverAnEntryLeavesNoneSelected) {
+    EXPECT_EQ(folder.drive(R"(start
+show index ComboBox5
+show text ComboBox5
+choose ComboBox5 3
+show index ComboBox5
+show text ComboBox5
+set ComboBox5 "5px red"
+show index ComboBox5
+show text ComboBox5
+show items ComboBox5
+)"),
+              printed(R"(index ComboBox5 = -1
+text ComboBox5 = "Border"
+index ComboBox5 = 3
+text ComboBox5 = "5px red solid"
+index ComboBox5 = -1
+text ComboBox5 = "5px red"
+items ComboBox5 = "2px blue solid" "5px blue solid" "2px red solid" "5px red solid" "2px black solid" "5px black solid" "5px blue groove" "5px red groove" "5px black groove"
+)"));
 }
 
 // "Write" and "<DIV>" leave a picture field as it is; "Set" and "Style" put it back.
