@@ -270,19 +270,23 @@ TEST_F(StyledBlocks, SwatchesWriteTheirLinesAtOnceAndNothingElse) {
 // A set.ini that cannot be read or written: the error box, the swatch shows the new colour all the
 // same, and nothing is written. Selecting the page afterwards finds no colours and says nothing.
 TEST(StyledBlocksSettings, SwatchReportsASettingsFileThatCannotBeWritten) {
+    enum class Settings { Missing, Folder, Unwritable };
     struct Case {
-        bool folderInItsPlace; // otherwise a link to a file no one may write
-        std::string startBox;  // what the start made of the file
+        Settings settings;
+        std::string startBox; // what the start made of the file
         std::string message;
     };
     const Case cases[] = {
-        {true, "Cannot open file set.ini.", "Cannot open file set.ini."},
-        {false, "'' is not a valid integer value.", "Cannot create file set.ini."},
+        {Settings::Missing, "Cannot open file set.ini.", "Cannot open file set.ini."},
+        {Settings::Folder, "Cannot open file set.ini.", "Cannot open file set.ini."},
+        {Settings::Unwritable, "'' is not a valid integer value.", "Cannot create file set.ini."},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.message);
+        SCOPED_TRACE(static_cast<int>(c.settings));
         WorkFolder folder;
-        if (c.folderInItsPlace)
+        if (c.settings == Settings::Missing)
+            folder.remove("set.ini");
+        else if (c.settings == Settings::Folder)
             folder.makeFolder("set.ini");
         else
             folder.link("set.ini", "/proc/version"); // readable; its folder takes no file, even from root
@@ -291,7 +295,8 @@ TEST(StyledBlocksSettings, SwatchReportsASettingsFileThatCannotBeWritten) {
                                kShowDivisionColours + "click TabSheet8\nshow boxes\n" + kShowDivisionColours),
                   printed("boxes = " + scriptText("Pagewick: " + c.startBox) + "\nboxes = " +
                           scriptText("Pagewick: " + c.message) + "\n" + colours + "boxes =\n" + colours));
-        EXPECT_EQ(folder.isFolder("set.ini"), c.folderInItsPlace);
+        EXPECT_EQ(folder.exists("set.ini"), c.settings != Settings::Missing);
+        EXPECT_EQ(folder.isFolder("set.ini"), c.settings == Settings::Folder);
     }
 }
 
