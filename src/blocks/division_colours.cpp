@@ -13,13 +13,19 @@ void restoreHex(std::string& hex, const std::string& line) {
         hex = line;
 }
 
-// A line that does not read as a whole number is passed over without a word: the swatch keeps the
-// colour it shows.
+// The largest colour number: white, all 24 colour bits set.
+constexpr int kWhite = 0xFFFFFF;
+
+// A line that does not read as a colour number is passed over without a word: the swatch keeps the
+// colour it shows. A whole number outside the 24 colour bits is no colour either: a swatch could not
+// show it, and the next swatch click would write another number in its place.
 void restoreSwatch(int& swatch, const std::string& line) {
     if (line.empty())
         return;
     try {
-        swatch = parseInteger(line);
+        const int number = parseInteger(line);
+        if (number >= 0 && number <= kWhite)
+            swatch = number;
     } catch (const UserError&) {
     }
 }

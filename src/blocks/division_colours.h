@@ -32,7 +32,8 @@ std::vector<SettingLine> divisionSwatchLines(DivisionSwatch swatch, const Divisi
 // The colours after the tab page is selected, read from set.ini by `line` (the empty text for a line
 // past the end): line 28 into the background hex text and line 29 into the font hex text as they are,
 // line 30 into the "BG" swatch and line 31 into the "Font" swatch as decimal colour numbers. An empty
-// line, or a swatch line that is not a whole number, leaves its value as `current` has it.
+// line, or a swatch line that is not a whole number from 0 to 16777215, leaves its value as `current`
+// has it.
 DivisionColours restoredDivisionColours(const DivisionColours& current,
                                         const std::function<std::string(int index)>& line);
 

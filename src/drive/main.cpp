@@ -27,9 +27,12 @@ int main(int argc, char* argv[]) {
                                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
             qputenv("XDG_RUNTIME_DIR", runtime);
     }
-    // The offscreen platform says that it cannot pass size hints on; nothing here needs them.
+    // The offscreen platform says what it cannot do for a window: pass size hints on, or raise a combo
+    // box's drop-down list and give it the keyboard. Nothing here needs them.
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-        if (message == QLatin1String("This plugin does not support propagateSizeHints()"))
+        if (message == QLatin1String("This plugin does not support propagateSizeHints()") ||
+            message == QLatin1String("This plugin does not support raise()") ||
+            message == QLatin1String("This plugin does not support grabbing the keyboard"))
             return;
         qt_message_output(type, context, message);
     });

@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QFont>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -125,10 +126,20 @@ QWidget* create(const ControlDecl& decl, QWidget* parent) {
         combo->setEditable(decl.kind == ControlKind::ComboBox);
         combo->addItems(itemsOf(decl));
         if (decl.kind == ControlKind::ComboBox) {
-            // The box shows its caption with no entry chosen, and typed text never joins the list.
+            // An editable combo box opens with its caption shown and none of its entries selected, and
+            // typed text never becomes an entry.
             combo->setInsertPolicy(QComboBox::NoInsert);
             combo->setCurrentIndex(-1);
             combo->setEditText(caption);
+            // Text typed over the selected entry leaves no entry selected; the text stays as typed.
+            QObject::connect(combo, &QComboBox::editTextChanged, combo, [combo](const QString& text) {
+                if (combo->currentIndex() < 0 || text == combo->itemText(combo->currentIndex()))
+                    return;
+                const int cursor = combo->lineEdit()->cursorPosition();
+                combo->setCurrentIndex(-1);
+                combo->setEditText(text);
+                combo->lineEdit()->setCursorPosition(cursor);
+            });
         }
         return combo;
     }

@@ -35,6 +35,19 @@ inline std::optional<std::string> selectedEntry(const QComboBox& combo) {
     return combo.itemText(combo.currentIndex()).toStdString();
 }
 
+// Replaces the entries of a combo box's list. The selected entry stays selected by its index while the
+// list still has it; with none selected, the combo box keeps the text it shows (its caption).
+template <class Entries> void setEntries(QComboBox& combo, const Entries& entries) {
+    const int selected = combo.currentIndex();
+    const QString shown = combo.currentText();
+    combo.clear();
+    for (const auto& entry : entries)
+        combo.addItem(QString::fromUtf8(entry.data(), static_cast<qsizetype>(entry.size())));
+    combo.setCurrentIndex(selected < combo.count() ? selected : -1);
+    if (combo.currentIndex() < 0 && combo.isEditable())
+        combo.setEditText(shown);
+}
+
 // A group of radio buttons, each standing for a value; resolved when the page is built.
 template <class T> class RadioGroup {
 public:

@@ -1,5 +1,6 @@
 #include "ui/pages.h"
 
+#include "ui/divisions_page.h"
 #include "ui/example_page_writer.h"
 #include "ui/example_request.h"
 #include "ui/find_line.h"
@@ -17,6 +18,7 @@
 #include "ui/remote_window_page.h"
 #include "ui/scriptlets_page.h"
 #include "ui/second_text_area.h"
+#include "ui/sliding_text_page.h"
 #include "ui/snippet_library_page.h"
 #include "ui/tag_toolbar.h"
 #include "ui/view_settings.h"
@@ -45,6 +47,8 @@ constexpr PageMaker kPages[] = {
     make<FormsPage>,
     make<JavaScriptPage>,
     make<SnippetLibraryPage>,
+    make<SlidingTextPage>,
+    make<DivisionsPage>,
     // The warning panel comes before the tabs that request pages, and its "OK" after them.
     make<ExampleRequest>,
     make<MetaScrollPage>,

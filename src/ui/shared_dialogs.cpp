@@ -9,4 +9,11 @@ std::optional<int> chooseColour(Platform& platform, SharedDialogs& dialogs) {
     return chosen;
 }
 
+std::optional<FontChoice> chooseFont(Platform& platform, SharedDialogs& dialogs) {
+    const auto chosen = platform.runFontDialog(dialogs.font);
+    if (chosen)
+        dialogs.font = *chosen;
+    return chosen;
+}
+
 } // namespace pagewick

@@ -48,6 +48,7 @@ ViewSettings::ViewSettings(const PageContext& page) {
                                numberFromColour(text.palette().color(QPalette::Text)), current.bold(),
                                current.italic()};
         if (const auto chosen = page.platform.runFontDialog(start)) {
+            page.dialogs.font = *chosen; // the shared dialog's last font, where the Divs tab starts it
             QFont font(chosen->name);
             font.setPointSize(chosen->pointSize >= 1 && chosen->pointSize <= kLargestFontSize
                                   ? chosen->pointSize

@@ -53,7 +53,10 @@ TEST(DivisionColours, RestoreTakesEveryLineThatCanStandAndLeavesTheOthers) {
         // Hex texts are taken as they stand; swatch lines only as whole numbers.
         {{{28, "zz"}, {29, " #12 "}, {30, "abc"}, {31, "12.5"}}, {"zz", " #12 ", 3, 4}},
         {{{30, " 5"}, {31, "99999999999"}}, current},
-        {{{30, "+5"}, {31, "-1"}}, {"111111", "222222", 5, -1}},
+        // Only the colour numbers a swatch can show: 0 to 16777215.
+        {{{30, "+5"}, {31, "-1"}}, {"111111", "222222", 5, 4}},
+        {{{30, "16777216"}, {31, "-2147483648"}}, current},
+        {{{30, "0"}, {31, "16777215"}}, {"111111", "222222", 0, 16777215}},
         // Each line on its own.
         {{{28, "ABCDEF"}}, {"ABCDEF", "222222", 3, 4}},
         {{{29, "ABCDEF"}}, {"111111", "ABCDEF", 3, 4}},
