@@ -8,6 +8,11 @@ temp="$(mktemp -d)"
 trap 'kill "${editor:-}" 2>/dev/null || true; rm -rf "$temp"' EXIT
 prefix="$temp/prefix"
 failures=0
+# A session's own runtime folder, as Qt expects one.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  export XDG_RUNTIME_DIR="$temp/runtime"
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+fi
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
