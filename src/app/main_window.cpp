@@ -136,6 +136,10 @@ void TForm1::Copy1Click() {
     selectionArea().copy();
 }
 
+void TForm1::openFile(const QString& path) {
+    commands_.run([this, &path] { fileCommands_->openFile(path); });
+}
+
 void TForm1::selectTabPage(const QString& page) {
     controls_.get<QTabWidget>(QStringLiteral("PageControl1"))->setCurrentWidget(controls_.get<QWidget>(page));
 }

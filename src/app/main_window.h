@@ -39,6 +39,9 @@ public:
     const FileDialogState& openDialog() const { return dialogs_.open; }
     const FileDialogState& saveDialog() const { return dialogs_.save; }
 
+    // Opens the file at path into the main text area as Open does; a failure shows the error box.
+    void openFile(const QString& path);
+
     void applyLayout(Layout layout);
     void selectTabPage(const QString& page);
 

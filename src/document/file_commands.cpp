@@ -59,13 +59,15 @@ void FileCommands::newDocument() {
 void FileCommands::open() {
     if (!mayDiscard())
         return;
-    const auto path = platform_.runOpenDialog(openDialog_);
-    if (!path)
-        return;
-    const TextFile file = loadTextFile(*path);
+    if (const auto path = platform_.runOpenDialog(openDialog_))
+        openFile(*path);
+}
+
+void FileCommands::openFile(const QString& path) {
+    const TextFile file = loadTextFile(path);
     text_.memo().setText(file.text);
     text_.memo().document()->setModified(false);
-    fileName_ = *path;
+    fileName_ = path;
     encoding_ = file.encoding;
 }
 

@@ -30,6 +30,8 @@ public:
 
     void newDocument();
     void open();
+    // Open without the dialog: the file at path becomes the document and its file name.
+    void openFile(const QString& path);
     // Both return false when the user cancelled; a failed write throws cannotCreateFile.
     bool save();
     bool saveAs();

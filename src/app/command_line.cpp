@@ -1,0 +1,96 @@
+#include "app/command_line.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+
+namespace pagewick {
+
+namespace {
+
+constexpr char kUsage[] = "pagewick [options] [FILE]";
+
+// The options, built the same way for every reading.
+struct Options {
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
+                            QStringLiteral("Displays help on commandline options.")};
+    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
+                               QStringLiteral("Displays version information.")};
+    QCommandLineOption workingFolder{
+        QStringLiteral("working-folder"),
+        QStringLiteral("Works in <DIR> as it is, instead of in your own working folder."),
+        QStringLiteral("DIR")};
+    QCommandLineOption here{QStringLiteral("here"),
+                            QStringLiteral("Works in the current folder as it is, instead of in your own "
+                                           "working folder.")};
+
+    explicit Options(QCommandLineParser& parser) {
+        parser.setApplicationDescription(
+            QStringLiteral("Pagewick, an editor for hand-written web pages.\n"
+                           "Without an option it works in $XDG_DATA_HOME/pagewick (normally\n"
+                           "~/.local/share/pagewick) and puts the delivered files there where they are\n"
+                           "missing; a file you have there is never overwritten."));
+        parser.addOptions({help, version, workingFolder, here});
+        parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The page to open."),
+                                     QStringLiteral("[FILE]"));
+    }
+};
+
+CommandLineAnswer refuse(const QString& reason) {
+    CommandLineAnswer answer;
+    answer.error = QStringLiteral("pagewick: %1\nTry 'pagewick --help' for more.\n").arg(reason);
+    answer.exitStatus = kUsageStatus;
+    return answer;
+}
+
+} // namespace
+
+CommandLineAnswer readCommandLine(const QStringList& arguments, const QString& startFolder) {
+    QCommandLineParser parser;
+    const Options options(parser);
+    if (!parser.parse(arguments))
+        return refuse(parser.errorText());
+
+    CommandLineAnswer answer;
+    if (parser.isSet(options.help)) {
+        // Qt names the program as it was started; the usage line names it as the user types it.
+        QString help = parser.helpText();
+        help.replace(0, help.indexOf(QLatin1Char('\n')), QStringLiteral("Usage: ") + QLatin1String(kUsage));
+        answer.output = help;
+        return answer;
+    }
+    if (parser.isSet(options.version)) {
+        answer.output = QStringLiteral("Pagewick 2.4\nQt %1\n").arg(QString::fromLatin1(qVersion()));
+        return answer;
+    }
+
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1)
+        return refuse(QStringLiteral("Give one file at most."));
+    if (parser.isSet(options.here) && parser.isSet(options.workingFolder))
+        return refuse(QStringLiteral("Give --working-folder or --here, not both."));
+
+    StartRequest start;
+    if (parser.isSet(options.workingFolder)) {
+        start.folder = StartRequest::Folder::Given;
+        start.givenFolder = parser.value(options.workingFolder);
+        if (start.givenFolder.isEmpty())
+            return refuse(QStringLiteral("The working folder's name is empty."));
+    } else if (parser.isSet(options.here)) {
+        start.folder = StartRequest::Folder::Current;
+    }
+    if (!files.isEmpty()) {
+        if (files.front().isEmpty())
+            return refuse(QStringLiteral("The file's name is empty."));
+        start.file = QDir::cleanPath(QDir(startFolder).absoluteFilePath(files.front()));
+    }
+    answer.start = start;
+    return answer;
+}
+
+bool asksForHelpOrVersion(const QStringList& arguments) {
+    QCommandLineParser parser;
+    const Options options(parser);
+    return parser.parse(arguments) && (parser.isSet(options.help) || parser.isSet(options.version));
+}
+
+} // namespace pagewick

@@ -1,0 +1,127 @@
+#include "app/working_folder.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace pagewick {
+
+namespace {
+
+constexpr char kTutorialName[] = "qst.exe";
+
+QString shown(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+// True for anything at the path, a dangling symbolic link included.
+bool occupied(const QString& path) {
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+QByteArray contentsOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void copyMissingFiles(const QString& folder, const QString& dataFolder) {
+    if (!QFileInfo(dataFolder).isDir())
+        throw WorkingFolderError(
+            QStringLiteral("Cannot prepare the working folder %1: the delivered files are not in %2.")
+                .arg(shown(folder), shown(dataFolder)));
+    const QDir data(dataFolder);
+    QDirIterator entries(dataFolder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        const QFileInfo source(entries.next());
+        const QString relative = data.relativeFilePath(source.filePath());
+        const QString target = QDir(folder).filePath(relative);
+        if (source.isDir()) {
+            if (!QFileInfo(target).isDir() && !QDir().mkpath(target))
+                throw WorkingFolderError(
+                    QStringLiteral("Cannot create the folder %1 in the working folder %2.")
+                        .arg(shown(relative), shown(folder)));
+            continue;
+        }
+        if (occupied(target))
+            continue;
+        if (!QFile::copy(source.filePath(), target))
+            throw WorkingFolderError(QStringLiteral("Cannot copy %1 into the working folder %2.")
+                                         .arg(shown(relative), shown(folder)));
+        // The delivered copy may be read-only; the user's copy is theirs to change.
+        QFile::setPermissions(target, QFile::permissions(target) | QFile::WriteOwner);
+    }
+}
+
+void refreshTutorial(const QString& folder, const QString& program) {
+    const QByteArray delivered = contentsOf(program);
+    if (delivered.isEmpty())
+        throw WorkingFolderError(
+            QStringLiteral("Cannot prepare the working folder %1: the tutorial program %2 is missing.")
+                .arg(shown(folder), shown(program)));
+    const QString target = QDir(folder).filePath(QString::fromLatin1(kTutorialName));
+    if (contentsOf(target) == delivered)
+        return;
+    QSaveFile copy(target);
+    const bool written = copy.open(QIODevice::WriteOnly) && copy.write(delivered) == delivered.size() &&
+                         copy.commit() &&
+                         QFile::setPermissions(target, QFile::permissions(program) | QFile::ReadOwner |
+                                                           QFile::WriteOwner | QFile::ExeOwner);
+    if (!written)
+        throw WorkingFolderError(
+            QStringLiteral("Cannot copy the tutorial program into the working folder %1.")
+                .arg(shown(folder)));
+}
+
+} // namespace
+
+DeliveredFiles locateDeliveredFiles(const QString& programFolder, const DeliveryPlaces& places) {
+    const QString here = QFileInfo(programFolder).canonicalFilePath();
+    if (!here.isEmpty() && here == QFileInfo(places.buildFolder).canonicalFilePath())
+        return {places.sourceData, places.builtTutorial};
+    const QDir program(programFolder);
+    return {QDir::cleanPath(program.filePath(places.installedData)),
+            QDir::cleanPath(program.filePath(places.installedTutorial))};
+}
+
+QString ownWorkingFolder() {
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (data.isEmpty())
+        throw WorkingFolderError(QStringLiteral("Cannot find your data folder: set HOME or XDG_DATA_HOME."));
+    return data + QStringLiteral("/pagewick");
+}
+
+void seedWorkingFolder(const QString& folder, const DeliveredFiles& delivered) {
+    if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder))
+        throw WorkingFolderError(QStringLiteral("Cannot create the working folder %1.").arg(shown(folder)));
+    copyMissingFiles(folder, delivered.dataFolder);
+    refreshTutorial(folder, delivered.tutorialProgram);
+}
+
+QString enterWorkingFolder(const StartRequest& request, const DeliveredFiles& delivered) {
+    QString folder;
+    switch (request.folder) {
+    case StartRequest::Folder::Own:
+        folder = ownWorkingFolder();
+        seedWorkingFolder(folder, delivered);
+        break;
+    case StartRequest::Folder::Given:
+        folder = request.givenFolder;
+        if (!QFileInfo(folder).isDir())
+            throw WorkingFolderError(
+                QStringLiteral("The working folder %1 does not exist.").arg(shown(folder)));
+        break;
+    case StartRequest::Folder::Current:
+        folder = QDir::currentPath();
+        break;
+    }
+    if (!QDir::setCurrent(folder))
+        throw WorkingFolderError(QStringLiteral("Cannot enter the working folder %1.").arg(shown(folder)));
+    return QDir::currentPath();
+}
+
+} // namespace pagewick
