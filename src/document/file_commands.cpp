@@ -5,6 +5,8 @@
 #include "examples/application_page.h"
 #include "ui/widgets.h"
 
+#include <QCoreApplication>
+
 namespace pagewick {
 
 namespace {
@@ -121,8 +123,11 @@ void FileCommands::pickFile(LineEdit& field, std::optional<int> fileType) {
 }
 
 void FileCommands::write(const QString& path) {
-    saveTextFile(path, text_.memo().text(), encoding_);
+    const std::size_t references = saveTextFile(path, text_.memo().text(), encoding_);
     text_.memo().document()->setModified(false);
+    if (references > 0)
+        platform_.showMessage(QCoreApplication::applicationName(),
+                              QString::fromStdString(characterReferencesNotice(references)));
 }
 
 void FileCommands::selectApplicationTypeIfNeeded() {

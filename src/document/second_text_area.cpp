@@ -5,6 +5,7 @@
 #include "ui/layouts.h"
 #include "ui/widgets.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 
 namespace pagewick {
@@ -62,7 +63,9 @@ void SecondTextArea::Save2Click() {
     if (!path)
         return;
     fileName_ = *path;
-    saveTextFile(fileName_, area_.text(), encoding_);
+    if (const std::size_t references = saveTextFile(fileName_, area_.text(), encoding_))
+        platform_.showMessage(QCoreApplication::applicationName(),
+                              QString::fromStdString(characterReferencesNotice(references)));
 }
 
 } // namespace pagewick
