@@ -38,11 +38,11 @@ std::string_view byteOrderMark(Encoding encoding) {
     return {};
 }
 
-// One line's bytes (or a line end's) in the file's encoding: in an 8-bit file UTF-8 where the line
-// does not fit.
+// One line's bytes (or a line end's) in the file's encoding. In an 8-bit file a line is UTF-8 where it
+// does not fit, and where its 8-bit bytes would read as other UTF-8 text ("Ã©" would come back as "é").
 std::string encodeLine(std::string_view utf8, Encoding encoding) {
     if (encoding == Encoding::EightBit) {
-        if (auto bytes = utf8ToEightBit(utf8))
+        if (auto bytes = utf8ToEightBit(utf8); bytes && (*bytes == utf8 || !isValidUtf8(*bytes)))
             return std::move(*bytes);
         return encodeText(utf8, Encoding::Utf8).bytes;
     }
@@ -73,6 +73,25 @@ ReadLines readLines(std::string_view bytes) {
     return read;
 }
 
+std::string encodeLines(const LineList& text, Encoding encoding, const ReadLines& old) {
+    // Old line bytes fit into this file unless one of the two files is UTF-16 and the other not alike.
+    const bool oldBytesFit = isUtf16(old.encoding) || isUtf16(encoding) ? old.encoding == encoding : true;
+    const std::string lineEnd = encodeLine("\r\n", encoding);
+    std::string bytes(byteOrderMark(encoding));
+    for (std::size_t i = 0; i < text.lines.size(); ++i) {
+        if (i > 0)
+            bytes += lineEnd;
+        const std::string& line = text.lines[i];
+        if (oldBytesFit && i < old.lines.size() && old.lines[i].text == line)
+            bytes += old.lines[i].bytes;
+        else
+            bytes += encodeLine(line, encoding);
+    }
+    if (text.finalLineEnd && !text.lines.empty())
+        bytes += lineEnd;
+    return bytes;
+}
+
 } // namespace
 
 LineFile LineFile::load(const std::string& path) {
@@ -91,23 +110,16 @@ LineFile LineFile::fromBytes(std::string_view bytes) {
 }
 
 std::string LineFile::bytes(std::string_view replaced) const {
-    const ReadLines old = readLines(replaced);
-    // Old line bytes fit into this file unless one of the two files is UTF-16 and the other not alike.
-    const bool oldBytesFit = isUtf16(old.encoding) || isUtf16(encoding) ? old.encoding == encoding : true;
-    const std::string lineEnd = encodeLine("\r\n", encoding);
-    std::string bytes(byteOrderMark(encoding));
-    for (std::size_t i = 0; i < text.lines.size(); ++i) {
-        if (i > 0)
-            bytes += lineEnd;
-        const std::string& line = text.lines[i];
-        if (oldBytesFit && i < old.lines.size() && old.lines[i].text == line)
-            bytes += old.lines[i].bytes;
-        else
-            bytes += encodeLine(line, encoding);
-    }
-    if (text.finalLineEnd && !text.lines.empty())
-        bytes += lineEnd;
-    return bytes;
+    std::string bytes = encodeLines(text, encoding, readLines(replaced));
+    const Encoding readAs = decodeBytes(bytes).encoding;
+    if (isUtf16(readAs) == isUtf16(encoding) && (readAs != Encoding::Utf8WithBom || encoding == readAs))
+        return bytes;
+    // Lines of different encodings that would read back as other text: 8-bit bytes that begin like a
+    // UTF-16 byte-order mark, or a first line that begins with U+FEFF and so would pass for UTF-8's
+    // byte-order mark. UTF-8 throughout, with a mark where the first line begins with one, reads back
+    // as written.
+    const bool mark = !text.lines.empty() && text.lines.front().starts_with("\xEF\xBB\xBF");
+    return encodeLines(text, mark ? Encoding::Utf8WithBom : Encoding::Utf8, {});
 }
 
 void LineFile::save(const std::string& path) const {

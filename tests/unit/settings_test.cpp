@@ -166,6 +166,16 @@ TEST_F(SettingsFiles, OnlyChangedLinesAreEncodedAgain) {
          "caf\xE9\r\n\xE5\xAE\x8B\xE4\xBD\x93\r\n\xA0\r\n"},
         {"8-bit file, a line it can hold", "caf\xE9\r\nx\r\n", 1, "\u20AC \u00E9\u201E",
          "caf\xE9\r\n\x80 \xE9\x84\r\n"},
+        {"8-bit file, a line whose 8-bit bytes would read as UTF-8", "caf\xE9\r\nx", 1, "\u00C3\u00A9",
+         "caf\xE9\r\n\xC3\x83\xC2\xA9"},
+        {"8-bit file that would read as UTF-16",
+         "\xFF\xFE"
+         "A\nb",
+         1, "c",
+         "\xC3\xBF\xC3\xBE"
+         "A\r\nc"},
+        {"first line that begins like a byte-order mark", "x\r\ny", 0, "\uFEFFx",
+         "\xEF\xBB\xBF\xEF\xBB\xBFx\r\ny"},
         {"8-bit file with a UTF-8 line", "caf\xE9\r\nna\xC3\xAFve\r\nx", 2, "y",
          "caf\xE9\r\nna\xC3\xAFve\r\ny"},
         {"UTF-8 file", "na\xC3\xAFve\r\nx\r\n", 1, "\u00E9", "na\xC3\xAFve\r\n\xC3\xA9\r\n"},
