@@ -49,15 +49,25 @@ LineList asWritten(LineList text) {
 constexpr const char* kNewLines[] = {
     "", "x", "\u00E9\u20AC\u201E", "\u5B8B\u4F53", "\U0001F600", "\u00C3\u00A9", "\uFEFFmark"};
 
-// A file of this process's own, in memory where the system offers a folder there: every input writes it.
-std::string settingsPath() {
-    namespace fs = std::filesystem;
-    static const std::string path =
-        ((fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path()) /
-         ("pagewick-fuzz-settings-" + std::to_string(::getpid()) + ".ini"))
-            .string();
-    return path;
-}
+// A file of this process's own, in memory where the system offers a folder there: every input writes
+// it. It goes when the process ends.
+class SettingsFile {
+public:
+    SettingsFile() {
+        namespace fs = std::filesystem;
+        const fs::path folder =
+            fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+        path_ = (folder / ("pagewick-fuzz-settings-" + std::to_string(::getpid()) + ".ini")).string();
+    }
+    ~SettingsFile() { std::filesystem::remove(path_); }
+    SettingsFile(const SettingsFile&) = delete;
+    SettingsFile& operator=(const SettingsFile&) = delete;
+
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
 
 } // namespace
 
@@ -86,7 +96,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // The settings store over a real file: its lines as read, a change written at once, then the rest.
-    const std::string path = settingsPath();
+    static const SettingsFile settingsFile;
+    const std::string& path = settingsFile.path();
     require(writeFileAtomically(path, std::string(input)), "the settings file is written");
     SettingsStore store;
     store.load(path);
