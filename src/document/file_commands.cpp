@@ -5,6 +5,8 @@
 #include "document/text_file.h"
 #include "examples/application_page.h"
 
+#include <QCoreApplication>
+
 namespace pagewick {
 
 namespace {
@@ -116,8 +118,11 @@ std::optional<QString> FileCommands::pickFile(std::optional<OpenType> fileType) 
 }
 
 void FileCommands::write(const QString& path) {
-    saveTextFile(path, text_.memo().text(), encoding_);
+    const std::size_t references = saveTextFile(path, text_.memo().text(), encoding_);
     text_.memo().document()->setModified(false);
+    if (references > 0)
+        platform_.showMessage(QCoreApplication::applicationName(),
+                              QString::fromStdString(characterReferencesNotice(references)));
 }
 
 void FileCommands::selectApplicationTypeIfNeeded() {

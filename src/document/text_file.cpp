@@ -3,33 +3,34 @@
 #include "text/file_io.h"
 #include "text/user_error.h"
 
+#include <new>
+#include <stdexcept>
+
 namespace pagewick {
 
-namespace {
-
-bool fitsIn8Bits(const QString& text) {
-    for (const QChar c : text)
-        if (c.unicode() > 0xFF)
-            return false;
-    return true;
-}
-
-} // namespace
-
 TextFile loadTextFile(const QString& path) {
-    const auto bytes = readFileBytes(path.toStdString());
-    if (!bytes)
-        throw cannotOpenFile(path.toStdString());
-    if (isValidUtf8(*bytes))
-        return {QString::fromUtf8(bytes->data(), static_cast<qsizetype>(bytes->size())), Encoding::Utf8};
-    return {QString::fromLatin1(bytes->data(), static_cast<qsizetype>(bytes->size())), Encoding::Latin1};
+    const std::string name = path.toStdString();
+    try {
+        const auto bytes = readFileBytes(name);
+        if (!bytes)
+            throw cannotOpenFile(name);
+        const DecodedText decoded = decodeBytes(*bytes);
+        return {QString::fromUtf8(decoded.utf8.data(), static_cast<qsizetype>(decoded.utf8.size())),
+                decoded.encoding};
+    } catch (const std::bad_alloc&) {
+        throw cannotOpenFile(name);
+    } catch (const std::length_error&) {
+        throw cannotOpenFile(name);
+    }
 }
 
-void saveTextFile(const QString& path, const QString& text, Encoding encoding) {
-    const QByteArray bytes =
-        encoding == Encoding::Latin1 && fitsIn8Bits(text) ? text.toLatin1() : text.toUtf8();
-    if (!writeFileAtomically(path.toStdString(), bytes.toStdString()))
+std::size_t saveTextFile(const QString& path, const QString& text, Encoding encoding) {
+    const QByteArray utf8 = text.toUtf8();
+    const EncodedText encoded =
+        encodeText(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())), encoding);
+    if (!writeFileAtomically(path.toStdString(), encoded.bytes))
         throw cannotCreateFile(path.toStdString());
+    return encoded.characterReferences;
 }
 
 } // namespace pagewick

@@ -4,19 +4,25 @@
 
 #include <QString>
 
+#include <cstddef>
+
 namespace pagewick {
 
-// A document file's text with its line ends as found, and how its bytes were decoded.
+// A document file's text with its line ends as found, and how its bytes were decoded (see
+// decodeBytes: UTF-8 with or without its byte-order mark, UTF-16 after its byte-order mark, otherwise
+// 8-bit text).
 struct TextFile {
     QString text;
     Encoding encoding = Encoding::Utf8;
 };
 
-// Throws cannotOpenFile(path) when the file cannot be read.
+// Throws cannotOpenFile(path) when the path is not a regular file, cannot be read, or is too large to
+// be held in memory; nothing else changes then.
 TextFile loadTextFile(const QString& path);
 
-// Writes the text unchanged in the given encoding (as UTF-8 when a character does not fit in 8 bits);
-// the file is replaced in one step. Throws cannotCreateFile(path), leaving the old file as it was.
-void saveTextFile(const QString& path, const QString& text, Encoding encoding);
+// Writes the text unchanged in the given encoding, the file replaced in one step. A character that 8-bit
+// text cannot hold is written as a character reference; returns how many were (see
+// characterReferencesNotice). Throws cannotCreateFile(path), leaving the old file as it was.
+std::size_t saveTextFile(const QString& path, const QString& text, Encoding encoding);
 
 } // namespace pagewick

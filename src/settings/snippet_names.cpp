@@ -1,29 +1,28 @@
 #include "settings/snippet_names.h"
 
-#include "text/file_io.h"
-#include "text/lines.h"
-#include "text/user_error.h"
+#include "settings/line_file.h"
 
 namespace pagewick {
 
-SnippetNames SnippetNames::load(const std::string& path) {
-    const auto bytes = readFileBytes(path);
-    if (!bytes)
-        throw cannotOpenFile(path);
-    auto decoded = decodeBytes(*bytes);
-    return {splitLines(decoded.utf8).lines, decoded.encoding};
+namespace {
+
+LineFile asLineFile(const SnippetNames& names) {
+    return {{names.names, true}, names.encoding};
 }
 
-std::string SnippetNames::bytes() const {
-    std::string text;
-    for (const auto& name : names)
-        text += name + "\r\n";
-    return encodeText(text, encoding).value_or(text);
+} // namespace
+
+SnippetNames SnippetNames::load(const std::string& path) {
+    LineFile file = LineFile::load(path);
+    return {std::move(file.text.lines), file.encoding};
+}
+
+std::string SnippetNames::bytes(std::string_view replaced) const {
+    return asLineFile(*this).bytes(replaced);
 }
 
 void SnippetNames::save(const std::string& path) const {
-    if (!writeFileAtomically(path, bytes()))
-        throw cannotCreateFile(path);
+    asLineFile(*this).save(path);
 }
 
 } // namespace pagewick

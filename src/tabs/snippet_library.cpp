@@ -66,16 +66,15 @@ SnippetText readSnippet(const std::string& path) {
     return {joinLines(splitLines(decoded.utf8)), decoded.encoding};
 }
 
-std::string snippetBytes(const SnippetText& snippet) {
-    const std::string text = joinLines(splitLines(snippet.text));
-    // A character typed into the editor that the file's 8-bit encoding cannot hold is kept by writing
-    // the file as UTF-8, as the document's files are.
-    return encodeText(text, snippet.encoding).value_or(text);
+EncodedText snippetBytes(const SnippetText& snippet) {
+    return encodeText(joinLines(splitLines(snippet.text)), snippet.encoding);
 }
 
-void writeSnippet(const std::string& target, const SnippetText& snippet) {
-    if (!staysInFolder(target) || !writeFileAtomically(target, snippetBytes(snippet)))
+std::size_t writeSnippet(const std::string& target, const SnippetText& snippet) {
+    const EncodedText encoded = snippetBytes(snippet);
+    if (!staysInFolder(target) || !writeFileAtomically(target, encoded.bytes))
         throw cannotCreateFile(target);
+    return encoded.characterReferences;
 }
 
 } // namespace pagewick

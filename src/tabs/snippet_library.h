@@ -66,13 +66,15 @@ struct SnippetText {
 SnippetText readSnippet(const std::string& path);
 
 // The bytes of a snippet file: the text as it is, with CR LF between its lines (a line break written
-// any other way becomes CR LF) and nothing added after the last line, in the snippet's encoding.
-std::string snippetBytes(const SnippetText& snippet);
+// any other way becomes CR LF) and nothing added after the last line, in the snippet's encoding; a
+// character that 8-bit text cannot hold is written as a character reference.
+EncodedText snippetBytes(const SnippetText& snippet);
 
 // "Ok" Button91: replaces the target file whole with the snippet's bytes, in one step. Throws
 // cannotCreateFile(target), with nothing changed on disk, when the file cannot be written, and also
 // when the target is not "DB/" + name + ".txt" for a name that keeps the file in the folder: a name
-// holding "/", "\" or a NUL character, or the name "." or "..", is refused.
-void writeSnippet(const std::string& target, const SnippetText& snippet);
+// holding "/", "\" or a NUL character, or the name "." or "..", is refused. Returns how many characters
+// were written as character references.
+std::size_t writeSnippet(const std::string& target, const SnippetText& snippet);
 
 } // namespace pagewick

@@ -8,6 +8,7 @@
 #include "ui/layouts.h"
 #include "ui/shared_dialogs.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 
 namespace pagewick {
@@ -58,7 +59,9 @@ SecondTextArea::SecondTextArea(const PageContext& page) {
         if (!path)
             return;
         fileName_ = *path;
-        saveTextFile(fileName_, area.text(), encoding_);
+        if (const std::size_t references = saveTextFile(fileName_, area.text(), encoding_))
+            page.platform.showMessage(QCoreApplication::applicationName(),
+                                      QString::fromStdString(characterReferencesNotice(references)));
     });
 }
 

@@ -6,6 +6,7 @@
 #include "ui/fields.h"
 #include "ui/widgets.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 
 namespace pagewick {
@@ -128,8 +129,11 @@ SnippetLibraryPage::SnippetLibraryPage(const PageContext& page) {
         confirmation.raise();
         confirmation.show();
     });
-    page.onClick("Button91", [this, &target, &editor, &confirmation, closeEditor] { // "Ok"
-        writeSnippet(textOf(target), {editor.text().toStdString(), encoding_});
+    page.onClick("Button91", [this, &page, &target, &editor, &confirmation, closeEditor] { // "Ok"
+        if (const std::size_t references =
+                writeSnippet(textOf(target), {editor.text().toStdString(), encoding_}))
+            page.platform.showMessage(QCoreApplication::applicationName(),
+                                      QString::fromStdString(characterReferencesNotice(references)));
         confirmation.hide();
         closeEditor();
     });

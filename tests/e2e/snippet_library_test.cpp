@@ -231,6 +231,20 @@ show boxes
     EXPECT_EQ(folder.read("DB/.txt"), "");
 }
 
+// An 8-bit snippet keeps its encoding: the euro sign fits, a character it cannot hold becomes a
+// character reference, and the save says so.
+TEST_F(SnippetLibrary, EightBitSnippetTakesWhatItCannotHoldAsReferences) {
+    folder.write("DB/My Item2.txt", "caf\xE9");
+    EXPECT_EQ(folder.drive("start\nchoose ListBox1 1\ndblclick ListBox1\nselect Memo11 4 0\ntype Memo11 " +
+                           scriptText(" \xE2\x82\xAC \xE5\xAE\x8B") +
+                           "\nclick BitBtn35\nclick Button91\nshow boxes\n"),
+              printed("boxes = " +
+                      scriptText("Pagewick: 1 character that 8-bit text cannot hold was written as a character "
+                                 "reference.") +
+                      "\n"));
+    EXPECT_EQ(folder.read("DB/My Item2.txt"), "caf\xE9 \x80 &#23435;");
+}
+
 // An item whose file is missing or cannot be read empties the editor and leaves it as it was: closed
 // stays closed, open stays open.
 TEST_F(SnippetLibrary, OpeningAnItemWithoutItsFile) {

@@ -140,6 +140,78 @@ TEST_F(SettingsFiles, SnippetNamesEndEveryNameWithALineEnd) {
     }
 }
 
+// Each line is read on its own: valid UTF-8 is UTF-8, anything else 8-bit text.
+TEST_F(SettingsFiles, EachLineIsReadInItsOwnEncoding) {
+    write("set.ini", "caf\xE9\r\nna\xC3\xAFve\r\n\x80 \x93q\x94\r\n\xEF\xBB\xBF\r\n");
+    SettingsStore store;
+    store.load(path("set.ini"));
+    const std::vector<std::string> expected = {"caf\u00E9", "na\u00EFve", "\u20AC \u201Cq\u201D", "\uFEFF"};
+    std::vector<std::string> lines;
+    for (int i = 0; i < store.lineCount(); ++i)
+        lines.push_back(store.line(i));
+    EXPECT_EQ(lines, expected);
+}
+
+// A line that nothing changed keeps its bytes; a changed line is written in the file's encoding where it
+// fits, else as UTF-8.
+TEST_F(SettingsFiles, OnlyChangedLinesAreEncodedAgain) {
+    using namespace std::string_literals;
+    struct Case {
+        std::string what, file;
+        int index;
+        std::string text, saved;
+    };
+    const Case cases[] = {
+        {"8-bit file, a font name it cannot hold", "caf\xE9\r\nArial\r\n\xA0\r\n", 1, "\u5B8B\u4F53",
+         "caf\xE9\r\n\xE5\xAE\x8B\xE4\xBD\x93\r\n\xA0\r\n"},
+        {"8-bit file, a line it can hold", "caf\xE9\r\nx\r\n", 1, "\u20AC \u00E9\u201E",
+         "caf\xE9\r\n\x80 \xE9\x84\r\n"},
+        {"8-bit file, a line whose 8-bit bytes would read as UTF-8", "caf\xE9\r\nx", 1, "\u00C3\u00A9",
+         "caf\xE9\r\n\xC3\x83\xC2\xA9"},
+        {"8-bit file that would read as UTF-16",
+         "\xFF\xFE"
+         "A\nb",
+         1, "c",
+         "\xC3\xBF\xC3\xBE"
+         "A\r\nc"},
+        {"first line that begins like a byte-order mark", "x\r\ny", 0, "\uFEFFx",
+         "\xEF\xBB\xBF\xEF\xBB\xBFx\r\ny"},
+        {"8-bit file with a UTF-8 line", "caf\xE9\r\nna\xC3\xAFve\r\nx", 2, "y",
+         "caf\xE9\r\nna\xC3\xAFve\r\ny"},
+        {"UTF-8 file", "na\xC3\xAFve\r\nx\r\n", 1, "\u00E9", "na\xC3\xAFve\r\n\xC3\xA9\r\n"},
+        {"UTF-8 file with a byte-order mark", "\xEF\xBB\xBF[Screen]\r\nx\r\n", 1, "\u00E9",
+         "\xEF\xBB\xBF[Screen]\r\n\xC3\xA9\r\n"},
+        {"UTF-16LE file", "\xFF\xFE[\0\r\0\n\0x\0"s, 1, "\u5B8B", "\xFF\xFE[\0\r\0\n\0\x8B\x5B"s},
+        {"UTF-16BE file", "\xFE\xFF\0[\0\n\0x\0\n"s, 0, "\u00E9", "\xFE\xFF\0\xE9\0\r\0\n\0x\0\r\0\n"s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        write("set.ini", c.file);
+        SettingsStore store;
+        store.load(path("set.ini"));
+        store.setLine(c.index, c.text);
+        EXPECT_EQ(store.line(c.index), c.text);
+        store.save(path("set.ini"));
+        EXPECT_EQ(read("set.ini"), c.saved);
+
+        // The lines written at once go by the same rule.
+        write("set.ini", c.file);
+        store.writeLinesNow(path("set.ini"), {{c.index, c.text}});
+        EXPECT_EQ(read("set.ini"), c.saved);
+    }
+}
+
+TEST_F(SettingsFiles, SnippetNamesKeepTheBytesOfNamesNothingChanged) {
+    write("ItemNames.ini", "caf\xE9\r\nna\xC3\xAFve\r\nold\r\n");
+    SnippetNames names = SnippetNames::load(path("ItemNames.ini"));
+    EXPECT_EQ(names.names, (std::vector<std::string>{"caf\u00E9", "na\u00EFve", "old"}));
+    EXPECT_EQ(names.encoding, Encoding::EightBit);
+    // The window builds the list anew from its list box at close, with the encoding it read.
+    SnippetNames listed{{"caf\u00E9", "na\u00EFve", "\u201Cnew\u201D", "\u5B8B"}, names.encoding};
+    listed.save(path("ItemNames.ini"));
+    EXPECT_EQ(read("ItemNames.ini"), "caf\xE9\r\nna\xC3\xAFve\r\n\x93new\x94\r\n\xE5\xAE\x8B\r\n");
+}
+
 TEST(DesignSettings, AreTheDeliveredFile) {
     const auto delivered = readFileBytes(PAGEWICK_DATA "/set.ini");
     ASSERT_TRUE(delivered);

@@ -106,6 +106,7 @@ TEST(SnippetFormat, BytesAreTheTextWithCrLfBetweenLines) {
     struct Case {
         SnippetText snippet;
         std::string bytes;
+        std::size_t references = 0;
     };
     const Case cases[] = {
         {{"one\r\ntwo\r\nthree", Encoding::Utf8}, "one\r\ntwo\r\nthree"},
@@ -113,14 +114,18 @@ TEST(SnippetFormat, BytesAreTheTextWithCrLfBetweenLines) {
         {{"one\r\n\r\n", Encoding::Utf8}, "one\r\n\r\n"},
         {{"\r\n", Encoding::Utf8}, "\r\n"},
         {{"", Encoding::Utf8}, ""},
-        {{"", Encoding::Latin1}, ""},
+        {{"", Encoding::EightBit}, ""},
         {{"a\nb\rc\r\n", Encoding::Utf8}, "a\r\nb\r\nc\r\n"},
         {{"\tindented  \r\n  <B>\"x\"</B>", Encoding::Utf8}, "\tindented  \r\n  <B>\"x\"</B>"},
         {{"caf\xC3\xA9\r\nna\xC3\xAFve", Encoding::Utf8}, "caf\xC3\xA9\r\nna\xC3\xAFve"},
-        {{"caf\xC3\xA9\r\nna\xC3\xAFve", Encoding::Latin1}, "caf\xE9\r\nna\xEFve"},
+        {{"caf\xC3\xA9\r\nna\xC3\xAFve", Encoding::EightBit}, "caf\xE9\r\nna\xEFve"},
+        // A character 8-bit text cannot hold becomes a character reference; the euro sign fits.
+        {{"\xE2\x82\xAC \xE5\xAE\x8B", Encoding::EightBit}, "\x80 &#23435;", 1},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(snippetBytes(c.snippet), c.bytes) << c.snippet.text;
+        const EncodedText encoded = snippetBytes(c.snippet);
+        EXPECT_EQ(encoded.bytes, c.bytes) << c.snippet.text;
+        EXPECT_EQ(encoded.characterReferences, c.references) << c.snippet.text;
     }
 }
 
@@ -137,7 +142,7 @@ TEST_F(SnippetFiles, ReadingTakesEveryLoneCrOrLfAsALineBreak) {
         {"\n", {"\r\n", Encoding::Utf8}},
         {"", {"", Encoding::Utf8}},
         {"caf\xC3\xA9", {"caf\xC3\xA9", Encoding::Utf8}},
-        {"caf\xE9\nx", {"caf\xC3\xA9\r\nx", Encoding::Latin1}},
+        {"caf\xE9\nx", {"caf\xC3\xA9\r\nx", Encoding::EightBit}},
     };
     for (const auto& c : cases) {
         write("DB/item.txt", c.bytes);

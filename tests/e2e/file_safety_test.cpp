@@ -1,0 +1,236 @@
+// What the editor does with the bytes of unusual files: 8-bit and UTF-16 documents, characters that 8-bit
+// text cannot hold, pipes, devices and files too large to hold, and symbolic links.
+
+#include "drive_harness.h"
+
+#include <QString>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <sys/stat.h>
+
+namespace pagewick::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char kOneReference[] =
+    "Pagewick: 1 character that 8-bit text cannot hold was written as a character reference.";
+
+class FileSafety : public ::testing::Test {
+protected:
+    FileSafety() { folder.write("set.ini", settingsWithLayout("640 x 480")); }
+
+    void makeFifo(const std::string& relative) const {
+        folder.remove(relative);
+        ASSERT_EQ(::mkfifo(folder.path(relative).c_str(), 0644), 0);
+    }
+    bool isLink(const std::string& relative) const {
+        return fs::is_symlink(fs::symlink_status(folder.path(relative)));
+    }
+
+    WorkFolder folder;
+};
+
+// UTF-16 code units of UTF-8 text, after the byte-order mark.
+std::string utf16(const std::string& utf8, bool bigEndian) {
+    const std::u16string units = QString::fromStdString(utf8).toStdU16String();
+    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (const char16_t unit : units) {
+        const char high = static_cast<char>(unit >> 8);
+        const char low = static_cast<char>(unit & 0xFF);
+        bytes += bigEndian ? std::string{high, low} : std::string{low, high};
+    }
+    return bytes;
+}
+
+// "€", "„" and the typographic quotes are 8-bit characters: the file keeps its encoding.
+TEST_F(FileSafety, EightBitDocumentTakesTheEuroSignAndTypographicQuotes) {
+    folder.write("doc.htm", "caf\xe9 co\xfbte 5\x80");
+    EXPECT_EQ(
+        folder.drive("start\nanswer open doc.htm\nclick Open1\nshow text Memo1\nselect Memo1 12 0\n"
+                     "type Memo1 \"\xe2\x82\xac \xe2\x80\x9eq\xe2\x80\x9c \"\nclick Save1\nshow boxes\n"),
+        printed("text Memo1 = \"caf\xc3\xa9 co\xc3\xbbte 5\xe2\x82\xac\"\nboxes =\n"));
+    EXPECT_EQ(folder.read("doc.htm"), "caf\xe9 co\xfbte 5\x80 \x84q\x93 \x80");
+}
+
+// A character outside 8-bit text is written as a character reference, and the save says so once.
+TEST_F(FileSafety, EightBitDocumentWritesOtherCharactersAsReferencesAndSaysSo) {
+    folder.write("doc.htm", "caf\xe9 5\x80");
+    EXPECT_EQ(
+        folder.drive(R"(start
+answer open doc.htm
+click Open1
+select Memo1 6 0
+type Memo1 "宋"
+click Save1
+show boxes
+type Memo1 "体😀"
+answer save copy.htm
+click SaveAs1
+show boxes
+show text Memo1
+click BitBtn7
+answer open doc.htm
+click Open2
+select Memo2 0 0
+type Memo2 "宋"
+answer save second.htm
+click Save2
+show boxes
+)"),
+        printed("boxes = \"" + std::string(kOneReference) +
+                "\"\n"
+                "boxes = \"Pagewick: 3 characters that 8-bit text cannot hold were written as character "
+                "references.\"\n"
+                "text Memo1 = \"caf\xc3\xa9 5\xe5\xae\x8b\xe4\xbd\x93\xf0\x9f\x98\x80\xe2\x82\xac\"\n"
+                "boxes = \"" +
+                kOneReference + "\"\n"));
+    EXPECT_EQ(folder.read("doc.htm"), "caf\xe9 5&#23435;\x80");
+    EXPECT_EQ(folder.read("copy.htm"), "caf\xe9 5&#23435;&#20307;&#128512;\x80");
+    EXPECT_EQ(folder.read("second.htm"), "&#23435;caf\xe9 5&#23435;\x80");
+}
+
+// A file with a byte-order mark is read without it and written back with it, in its own encoding.
+TEST_F(FileSafety, UnicodeDocumentsKeepTheirEncodingAndByteOrderMark) {
+    const std::string text = "<p>\r\ncaf\xc3\xa9 \xe5\xae\x8b</p>\r\n";
+    const std::string typed = "\xe2\x82\xac" + text;
+    struct Case {
+        std::string what, file, edited;
+    };
+    const Case cases[] = {
+        {"UTF-16LE", utf16(text, false), utf16(typed, false)},
+        {"UTF-16BE", utf16(text, true), utf16(typed, true)},
+        {"UTF-8 with its byte-order mark", "\xef\xbb\xbf" + text, "\xef\xbb\xbf" + typed},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        folder.write("doc.txt", test.file);
+        EXPECT_EQ(folder.drive(R"(start
+answer open doc.txt
+click Open1
+show text Memo1
+click Save1
+select Memo1 0 0
+type Memo1 "€"
+answer save copy.txt
+click SaveAs1
+show boxes
+)"),
+                  printed("text Memo1 = " + scriptText(text) + "\nboxes =\n"));
+        EXPECT_EQ(folder.read("doc.txt"), test.file);
+        EXPECT_EQ(folder.read("copy.txt"), test.edited);
+    }
+}
+
+// Open takes regular files only, and only those it can hold; it never waits for a pipe's writer. The
+// text and the document's name stay as they were.
+TEST_F(FileSafety, OpenRefusesPipesDevicesFoldersAndHugeFiles) {
+    struct Case {
+        std::string what, path;
+    };
+    const Case cases[] = {
+        {"pipe", "pipe.htm"},
+        {"device", "/dev/zero"},
+        {"folder", "folder.htm"},
+        {"file of 4 GiB", "large.htm"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        folder.write("doc.htm", "doc");
+        makeFifo("pipe.htm");
+        folder.makeFolder("folder.htm");
+        folder.write("large.htm", "");
+        fs::resize_file(folder.path("large.htm"), std::uintmax_t{1} << 32); // sparse: takes no room
+        const std::string box = "boxes = \"Pagewick: Cannot open file " + test.path + ".\"\n";
+        EXPECT_EQ(folder.drive("start\nanswer open doc.htm\nclick Open1\nanswer open " + test.path +
+                               "\nclick Open1\nshow boxes\nshow text Memo1\ntype Memo1 x\nclick Save1\n"
+                               "click BitBtn7\nset Memo2 second\nanswer open " +
+                               test.path + "\nclick Open2\nshow boxes\nshow text Memo2\n"),
+                  printed(box + "text Memo1 = \"doc\"\n" + box + "text Memo2 = \"second\"\n"));
+        EXPECT_EQ(folder.read("doc.htm"), "xdoc");
+    }
+}
+
+// An 8-bit set.ini stays 8-bit; the one line that changed and that 8-bit text cannot hold is UTF-8.
+TEST_F(FileSafety, SettingsLinesNothingChangedKeepTheirBytes) {
+    const std::string settings =
+        withLine(withLine(settingsWithLayout("640 x 480"), 5, "caf\xe9 \x80"), 14, "\x93quoted\x94");
+    folder.write("set.ini", settings);
+    EXPECT_EQ(folder.drive("start\nanswer font \"\xe5\xae\x8b\xe4\xbd\x93\" 8 16777215\nclick Text2\n"
+                           "close\nshow boxes\n"),
+              printed("boxes =\n"));
+    EXPECT_EQ(folder.read("set.ini"), withLine(settings, 38, "\xe5\xae\x8b\xe4\xbd\x93"));
+}
+
+// A settings file that is a pipe or a device neither stops start-up for good nor is replaced at close.
+TEST_F(FileSafety, StartUpRefusesSettingsFilesThatAreNotRegularFiles) {
+    const std::string settings = settingsWithLayout("640 x 480");
+    for (const std::string name : {"set.ini", "DB/init.ini", "DB/ItemNames.ini"}) {
+        for (const bool pipe : {true, false}) {
+            SCOPED_TRACE(name + (pipe ? " a pipe" : " a link to a device"));
+            WorkFolder work;
+            work.write("set.ini", settings);
+            work.remove(name);
+            if (pipe)
+                ASSERT_EQ(::mkfifo(work.path(name).c_str(), 0644), 0);
+            else
+                work.link(name, "/dev/zero");
+            EXPECT_EQ(work.drive("start\nshow boxes\nclose\nshow boxes\n"),
+                      printed("boxes = \"Pagewick: Cannot open file " + name + ".\"\nboxes =\n"));
+            const fs::file_status status = fs::symlink_status(work.path(name));
+            EXPECT_TRUE(pipe ? fs::is_fifo(status) : fs::is_symlink(status));
+        }
+    }
+}
+
+// Saving writes through a symbolic link and keeps it, also where the link's file does not exist yet.
+TEST_F(FileSafety, SavesWriteThroughSymbolicLinks) {
+    folder.write("pages/real.htm", "old");
+    folder.link("doc.htm", "pages/real.htm");
+    folder.makeFolder("conf");
+    folder.link("set.ini", "conf/set.ini");
+    EXPECT_EQ(folder.drive(R"(start
+show boxes
+check RadioButton68
+click BitBtn22
+answer open doc.htm
+click Open1
+type Memo1 "new "
+click Save1
+close
+show boxes
+)"),
+              printed("boxes = \"Pagewick: Cannot open file set.ini.\"\nboxes =\n"));
+    EXPECT_EQ(folder.read("pages/real.htm"), "new old");
+    EXPECT_EQ(folder.read("conf/set.ini"), settingsWithLayout("800 x 600"));
+    EXPECT_TRUE(isLink("doc.htm"));
+    EXPECT_TRUE(isLink("set.ini"));
+}
+
+// A link whose file cannot be made is reported with the name the user knows, and stays as it was.
+TEST_F(FileSafety, ALinkWhoseFileCannotBeMadeIsReported) {
+    folder.link("set.ini", "missing/set.ini");
+    folder.link("doc.htm", "missing/doc.htm");
+    EXPECT_EQ(
+        folder.drive(R"(start
+check RadioButton68
+click BitBtn22
+set Memo1 "text"
+answer save doc.htm
+click SaveAs1
+show boxes
+answer ask discard
+close
+show boxes
+)"),
+        printed("boxes = \"Pagewick: Cannot open file set.ini.\" \"Pagewick: Cannot create file doc.htm.\"\n"
+                "boxes = \"Pagewick: Cannot create file set.ini.\"\n"));
+    EXPECT_TRUE(isLink("set.ini"));
+    EXPECT_TRUE(isLink("doc.htm"));
+    EXPECT_FALSE(folder.exists("missing"));
+}
+
+} // namespace
+} // namespace pagewick::e2e
