@@ -13,7 +13,7 @@
 //   save PATH            write the text back with CR LF line ends in the encoding it was read in
 //   nowrap               turn line wrapping off
 //   markline NUMBER      put "[LineNUMBER]" in front of line NUMBER (counted from 1) and select up to it
-//   print PATH           print the text to a PDF file
+//   print PATH           print the text to a PDF file with the widget's own print
 
 #include <QApplication>
 #include <QFile>
