@@ -60,7 +60,7 @@ BENCHMARK(BM_EncodeUtf8)->Unit(benchmark::kMillisecond);
 void BM_Encode8Bit(benchmark::State& state) {
     const std::string decoded = decodeBytes(page8Bit()).utf8;
     for (auto _ : state)
-        benchmark::DoNotOptimize(encodeText(decoded, Encoding::Latin1));
+        benchmark::DoNotOptimize(encodeText(decoded, Encoding::EightBit));
     setBytes(state, decoded.size());
 }
 BENCHMARK(BM_Encode8Bit)->Unit(benchmark::kMillisecond);
