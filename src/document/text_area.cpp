@@ -16,29 +16,49 @@ constexpr std::pair<char16_t, char16_t> kStandIns[] = {
     {u'\uFDD1', u'\uFDD4'},
 };
 
-bool holdsAny(const QString& text, bool kept) {
-    for (const auto& [keptByWidget, standIn] : kStandIns)
-        if (text.contains(QChar(kept ? keptByWidget : standIn)))
-            return true;
-    return false;
+// The stand-in of a character the widget keeps for itself, or the character a stand-in stands for.
+QChar swapped(QChar c, bool toStandIn) {
+    for (const auto& [keptByWidget, standIn] : kStandIns) {
+        if (toStandIn && c == QChar(keptByWidget))
+            return QChar(standIn);
+        if (!toStandIn && c == QChar(standIn))
+            return QChar(keptByWidget);
+    }
+    return c;
 }
 
-void replaceStandIns(QString& text, bool toStandIns) {
+bool isStandIn(QChar c, bool kept) {
     for (const auto& [keptByWidget, standIn] : kStandIns)
-        text.replace(QChar(toStandIns ? keptByWidget : standIn), QChar(toStandIns ? standIn : keptByWidget));
+        if (c == QChar(kept ? keptByWidget : standIn))
+            return true;
+    return false;
 }
 
 bool isBlank(QChar c) {
     return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c.isSpace();
 }
 
+// Line breaks of any kind as `lineBreak`; one pass, for texts of any size.
+QString withLineBreaks(QStringView text, QStringView lineBreak) {
+    QString result;
+    result.reserve(text.size() + text.size() / 16);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QChar::ParagraphSeparator) {
+            if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
+                ++i;
+            result += lineBreak;
+        } else {
+            result += c;
+        }
+    }
+    return result;
+}
+
 } // namespace
 
 QString toParagraphs(QString text) {
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    return text;
+    return withLineBreaks(text, u"\n");
 }
 
 bool hasLongRun(QStringView text) {
@@ -52,9 +72,7 @@ bool hasLongRun(QStringView text) {
 }
 
 QString toCrLf(QString text) {
-    text = toParagraphs(std::move(text));
-    text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    return text;
+    return withLineBreaks(text, u"\r\n");
 }
 
 TextArea::TextArea(QWidget* parent) : QPlainTextEdit(parent) {
@@ -73,7 +91,7 @@ TextArea::TextArea(QWidget* parent) : QPlainTextEdit(parent) {
 void TextArea::fitWrapToText(int position, int length) {
     // Looking for a word boundary takes time that grows with the square of a run without one, so
     // a text that holds a long run (a minified page or script) wraps anywhere.
-    if (wordWrapMode() == QTextOption::WrapAnywhere)
+    if (settingText_ || wordWrapMode() == QTextOption::WrapAnywhere)
         return;
     const QTextDocument* text = document();
     for (QTextBlock block = text->findBlock(position);
@@ -86,32 +104,55 @@ void TextArea::fitWrapToText(int position, int length) {
 }
 
 QString TextArea::text() const {
-    QString text = document()->toRawText();
     // The widget's own paragraph separators are the line breaks; every other character is the text's.
-    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    if (standIns_)
-        replaceStandIns(text, false);
+    const QString raw = document()->toRawText();
+    QString text;
+    text.reserve(raw.size() + document()->blockCount());
+    for (const QChar c : raw) {
+        if (c == QChar::ParagraphSeparator)
+            text += QLatin1String("\r\n");
+        else
+            text += standIns_ ? swapped(c, false) : c;
+    }
     return text;
 }
 
 void TextArea::setText(const QString& text) {
-    QString shown = text;
-    // A text that already holds the stand-ins keeps them, and the characters they would stand in for
-    // become line breaks.
-    standIns_ = holdsAny(shown, true) && !holdsAny(shown, false);
-    if (standIns_)
-        replaceStandIns(shown, true);
-    setWordWrapMode(hasLongRun(shown) ? QTextOption::WrapAnywhere
-                                      : QTextOption::WrapAtWordBoundaryOrAnywhere);
-    setPlainText(toParagraphs(std::move(shown)));
+    // One look at the text: does it hold characters the widget keeps for itself, or their stand-ins
+    // (then the stand-ins stay and those characters become line breaks), and a run too long to wrap at
+    // word boundaries?
+    bool kept = false;
+    bool standIns = false;
+    bool longRun = false;
+    qsizetype run = 0;
+    for (const QChar c : text) {
+        kept = kept || isStandIn(c, true);
+        standIns = standIns || isStandIn(c, false);
+        run = isBlank(c) ? 0 : run + 1;
+        longRun = longRun || run >= kLongRun;
+    }
+    standIns_ = kept && !standIns;
+    setWordWrapMode(longRun ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    settingText_ = true;
+    if (standIns_) {
+        QString shown;
+        shown.reserve(text.size());
+        for (const QChar c : text)
+            shown += swapped(c, true);
+        setPlainText(shown);
+    } else {
+        // The widget takes CR LF, CR, LF and U+2029 as one line break each.
+        setPlainText(text);
+    }
+    settingText_ = false;
     undoTaken_ = false;
 }
 
 QString TextArea::selectedText() const {
     QString text = toCrLf(textCursor().selectedText());
     if (standIns_)
-        replaceStandIns(text, false);
+        for (QChar& c : text)
+            c = swapped(c, false);
     return text;
 }
 

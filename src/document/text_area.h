@@ -47,6 +47,7 @@ private:
     bool undoTaken_ = false; // the last change was an Undo, so the next Undo redoes it
     bool undoing_ = false;
     bool standIns_ = false; // the text holds stand-ins for characters the widget keeps for itself
+    bool settingText_ = false;
 };
 
 // Line breaks of any kind (CR LF, CR, LF, U+2029) as the text area holds them ("\n"), and back. A line
