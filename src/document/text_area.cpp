@@ -86,10 +86,20 @@ void TextArea::fitWrapToText(int position, int length) {
 }
 
 QString TextArea::text() const {
-    QString text = document()->toRawText();
     // The widget's own paragraph separators are the line breaks; every other character is the text's.
-    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    // One pass, since the text may be many megabytes long.
+    const QString raw = document()->toRawText();
+    const qsizetype breaks = raw.count(QChar::ParagraphSeparator) + raw.count(QLatin1Char('\n'));
+    QString text(raw.size() + breaks, Qt::Uninitialized);
+    QChar* out = text.data();
+    for (const QChar c : raw) {
+        if (c == QChar::ParagraphSeparator || c == QLatin1Char('\n')) {
+            *out++ = QLatin1Char('\r');
+            *out++ = QLatin1Char('\n');
+        } else {
+            *out++ = c;
+        }
+    }
     if (standIns_)
         replaceStandIns(text, false);
     return text;
