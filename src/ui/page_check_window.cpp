@@ -58,6 +58,7 @@ void giveWayToTheWindow() {
 
 constexpr int kWidth = 480;
 constexpr int kHeight = 260;
+constexpr int kFrameRoom = 48; // the window's title bar and frame, and a desktop's panel below
 
 QString counted(std::size_t count, const char* one, const char* many) {
     return QString::number(count) + QLatin1Char(' ') + QString::fromUtf8(count == 1 ? one : many);
@@ -209,6 +210,17 @@ void PageCheckWindow::showSummary() {
     if (!showWarnings_ && warnings > 0)
         summary += QStringLiteral(" (not shown)");
     summary_->setText(summary);
+}
+
+void PageCheckWindow::showEvent(QShowEvent* event) {
+    if (!placed_) {
+        // At its first showing the window stands across the foot of the main window, where it hides the
+        // least of the text; from then on it stays where the user puts it.
+        placed_ = true;
+        const QRect owner = parentWidget()->frameGeometry();
+        move(owner.center().x() - width() / 2, std::max(owner.top(), owner.bottom() - height() - kFrameRoom));
+    }
+    QWidget::showEvent(event);
 }
 
 void PageCheckWindow::closeEvent(QCloseEvent* event) {

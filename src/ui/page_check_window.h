@@ -58,6 +58,7 @@ signals:
     void failed(const QString& reason);
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -77,6 +78,7 @@ private:
     std::vector<int> listed_; // the findings the list shows, by their index in the outcome
     int nextRow_ = 0;         // rows are listed a batch at a time, so that the window stays responsive
     QTimer listing_;
+    bool placed_ = false; // the window has been placed at its first showing
 };
 
 } // namespace pagewick
