@@ -13,9 +13,8 @@
 #include <thread>
 
 #ifdef __linux__
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
+#include <pthread.h>
+#include <sched.h>
 #endif
 
 namespace pagewick {
@@ -45,14 +44,15 @@ constexpr ControlDecl kControls[] = {
 };
 // clang-format on
 
-// A page this long takes a check of a second or more: its thread gives way to the window's, so that
-// typing goes on as fast as without a check. A shorter page is checked at full speed.
+// A page this long takes a check of a second or more: its thread runs only on processor time that
+// nothing else wants, so that typing goes on as fast as without a check. A shorter page is checked at
+// full speed, done before the user notices.
 constexpr qsizetype kLongPage = 1'000'000;
 
 void giveWayToTheWindow() {
 #ifdef __linux__
-    // On Linux a thread has a niceness of its own.
-    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 19);
+    sched_param idle{};
+    pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle);
 #endif
 }
 
