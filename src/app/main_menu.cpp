@@ -75,6 +75,8 @@ constexpr MenuDecl kMenu[] = {
     {"Left51", "Left +5", "MovePanels1"},
     {"Right5", "Right +5", "MovePanels1"},
     {"CutandPasteforme1", "Cut and Paste for me", "Settings1", true},
+    {"", "", "Program2"},
+    {"Checkpage1", "Check page", "Program2"},
 };
 
 bool isSubmenu(const MenuDecl& row) {

@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 #include "document/text_area.h"
 #include "drive/script.h"
+#include "ui/page_check_window.h"
 #include "ui/widgets.h"
 
 #include <QAbstractButton>
@@ -10,17 +11,21 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDeadlineTimer>
+#include <QFile>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QFile>
 #include <QMimeData>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTimer>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
-#include <functional>
 #include <cstdlib>
+#include <functional>
 
 namespace pagewick::drive {
 
@@ -93,7 +98,7 @@ QString captionOf(QObject* control) {
         return item->text();
     if (auto* menu = qobject_cast<QMenu*>(control))
         return menu->title();
-    if (auto* window = qobject_cast<QMainWindow*>(control))
+    if (auto* window = qobject_cast<QWidget*>(control); window && window->isWindow())
         return window->windowTitle();
     if (auto* page = qobject_cast<QWidget*>(control))
         if (QTabWidget* pages = pageControlOf(page))
@@ -355,6 +360,13 @@ void Driver::execute(const QStringList& words) {
         closed_ = window_->close();
         return;
     }
+    if (command == QLatin1String("wait")) {
+        expectWords(words, 2);
+        if (words[1] != QLatin1String("check"))
+            throw ScriptError("`wait` takes check");
+        waitForPageChecks();
+        return;
+    }
     const QString name = argument(1);
     QObject* target = control(name);
     if (command == QLatin1String("click")) {
@@ -471,6 +483,22 @@ void Driver::execute(const QStringList& words) {
             throw ScriptError("cannot write the picture " + words[2].toStdString());
     } else {
         throw ScriptError("unknown command " + command.toStdString());
+    }
+}
+
+void Driver::waitForPageChecks() const {
+    const auto checking = [this] {
+        const auto windows = window_->findChildren<PageCheckWindow*>();
+        return std::any_of(windows.begin(), windows.end(),
+                           [](const PageCheckWindow* window) { return window->isChecking(); });
+    };
+    const QDeadlineTimer deadline(std::chrono::minutes(2));
+    QTimer awake; // so that the deadline is seen while no event comes
+    awake.start(20);
+    while (checking()) {
+        if (deadline.hasExpired())
+            throw ScriptError("the page check did not end within two minutes");
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
 }
 

@@ -28,6 +28,8 @@ private:
     void show(const QStringList& words);
     // The named control and the controls within it, one per line, indented by how deep they lie.
     QString sheet(const QString& topName) const;
+    // Lets the window run until no page check is running or listing its findings.
+    void waitForPageChecks() const;
     [[noreturn]] void fail(const std::string& what) const;
 
     QObject* control(const QString& name) const;

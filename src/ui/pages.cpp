@@ -14,6 +14,7 @@
 #include "ui/meta_scroll_page.h"
 #include "ui/mouse_over_page.h"
 #include "ui/page_body_panels.h"
+#include "ui/page_check.h"
 #include "ui/printing.h"
 #include "ui/remote_window_page.h"
 #include "ui/scriptlets_page.h"
@@ -58,6 +59,7 @@ constexpr PageMaker kPages[] = {
     make<RemoteWindowPage>,
     make<HtmlApplicationPage>,
     make<ExamplePageWriter>,
+    make<PageCheck>,
 };
 
 } // namespace

@@ -95,6 +95,7 @@ DriveResult WorkFolder::drive(const std::string& script) const {
     process.setWorkingDirectory(dir_.path());
     auto environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir_.path());
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(PAGEWICK_DRIVE), {QStringLiteral("-")});
     process.write(QByteArray::fromStdString(script));
