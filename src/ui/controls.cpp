@@ -3,14 +3,18 @@
 #include "document/text_area.h"
 #include "ui/widgets.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QColor>
 #include <QFont>
 #include <QGroupBox>
+#include <QImageReader>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+
+#include <string_view>
 
 namespace pagewick {
 
@@ -56,6 +60,11 @@ void setTextColour(QWidget* widget, QPalette::ColorRole role, int colour) {
         setColour(*widget, role, colour);
 }
 
+// A picture of the artwork, drawn from NAME.png or, on a screen of double density, from NAME@2x.png.
+QIcon picture(const char* glyph) {
+    return QIcon(QString::fromUtf8(glyph));
+}
+
 QStringList itemsOf(const ControlDecl& decl) {
     QStringList items;
     for (const char* item : decl.items)
@@ -79,8 +88,13 @@ QWidget* create(const ControlDecl& decl, QWidget* parent) {
     case ControlKind::Button:
     case ControlKind::PictureButton: {
         auto* button = new QPushButton(caption, parent);
-        if (*decl.glyph)
-            button->setIcon(QIcon(QString::fromUtf8(decl.glyph)));
+        if (*decl.glyph) {
+            // A glyph is shown at its own size, pixel for pixel.
+            button->setIcon(picture(decl.glyph));
+            button->setIconSize(QImageReader(QString::fromUtf8(decl.glyph)).size());
+        }
+        if (decl.colour != kDefaultColour) // a button's colour is its face
+            setColour(*button, QPalette::Button, decl.colour);
         setTextColour(button, QPalette::ButtonText, decl.textColour);
         return button;
     }
@@ -88,7 +102,8 @@ QWidget* create(const ControlDecl& decl, QWidget* parent) {
     case ControlKind::Image: {
         auto* label = new Label(caption, parent);
         if (decl.kind == ControlKind::Image) {
-            label->setPixmap(QPixmap(QString::fromUtf8(decl.glyph)));
+            label->setPixmap(
+                picture(decl.glyph).pixmap(QSize(decl.width, decl.height), qApp->devicePixelRatio()));
             label->setScaledContents(true);
         }
         setBackground(label, QPalette::Window, decl.colour);
@@ -167,6 +182,89 @@ QWidget* create(const ControlDecl& decl, QWidget* parent) {
     throw std::logic_error("unknown control kind");
 }
 
+// Whether a control of this kind shows its caption to a screen reader by itself.
+bool captionNamesIt(ControlKind kind) {
+    switch (kind) {
+    case ControlKind::Button:
+    case ControlKind::PictureButton:
+    case ControlKind::Label:
+    case ControlKind::CheckBox:
+    case ControlKind::RadioButton:
+    case ControlKind::GroupBox:
+    case ControlKind::TabSheet:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A control the user types into or picks from.
+bool isField(ControlKind kind) {
+    switch (kind) {
+    case ControlKind::Edit:
+    case ControlKind::Memo:
+    case ControlKind::ComboBox:
+    case ControlKind::ListComboBox:
+    case ControlKind::ListBox:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The control whose caption names a field without a hint: the nearest label standing on its left in
+// the same row, else a label just above it, else the nearest button on its left in the same row (the
+// command that takes the field's value).
+const ControlDecl* namerOf(const ControlDecl& field, std::span<const ControlDecl> table) {
+    const ControlDecl* beside = nullptr;
+    const ControlDecl* above = nullptr;
+    const ControlDecl* button = nullptr;
+    for (const auto& other : table) {
+        if (std::string_view(other.parent) != field.parent || !*other.caption)
+            continue;
+        const bool sameRow = other.top < field.top + field.height && other.top + other.height > field.top;
+        const bool onTheLeft = other.left + other.width <= field.left + 1;
+        const bool sameColumn =
+            other.left < field.left + field.width && other.left + other.width > field.left;
+        const int gapAbove = field.top - (other.top + other.height);
+        auto nearer = [&](const ControlDecl* found) { return !found || other.left > found->left; };
+        if (other.kind == ControlKind::Label) {
+            if (sameRow && onTheLeft && nearer(beside))
+                beside = &other;
+            else if (sameColumn && gapAbove >= -1 && gapAbove <= 8 && (!above || other.top > above->top))
+                above = &other;
+        } else if ((other.kind == ControlKind::Button || other.kind == ControlKind::PictureButton) &&
+                   sameRow && onTheLeft && nearer(button)) {
+            button = &other;
+        }
+    }
+    return beside ? beside : above ? above : button;
+}
+
+// A screen reader names a control by its caption; one that shows none (a picture button, a swatch, a
+// field) by its hint, else by the caption of what names it, else (an editable combo box) by the text
+// it starts with.
+void nameForScreenReaders(const ControlRegistry& registry, std::span<const ControlDecl> table) {
+    for (const auto& decl : table) {
+        if (captionNamesIt(decl.kind))
+            continue;
+        auto* widget = registry.get<QWidget>(QString::fromUtf8(decl.name));
+        if (*decl.hint) {
+            widget->setAccessibleName(QString::fromUtf8(decl.hint));
+        } else if (decl.kind == ControlKind::Panel) {
+            widget->setAccessibleName(QString::fromUtf8(decl.caption));
+        } else if (!isField(decl.kind)) {
+            continue;
+        } else if (const ControlDecl* namer = namerOf(decl, table)) {
+            widget->setAccessibleName(QString::fromUtf8(namer->caption));
+            if (auto* label = qobject_cast<QLabel*>(registry.find(QString::fromUtf8(namer->name))))
+                label->setBuddy(widget);
+        } else if (decl.kind == ControlKind::ComboBox) {
+            widget->setAccessibleName(QString::fromUtf8(decl.caption));
+        }
+    }
+}
+
 } // namespace
 
 void buildControls(ControlRegistry& registry, QWidget* clientArea, std::span<const ControlDecl> table) {
@@ -196,6 +294,7 @@ void buildControls(ControlRegistry& registry, QWidget* clientArea, std::span<con
         if (!decl.visible)
             widget->setVisible(false);
     }
+    nameForScreenReaders(registry, table);
 }
 
 } // namespace pagewick
