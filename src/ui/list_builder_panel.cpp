@@ -15,7 +15,7 @@ constexpr ControlDecl radio(const char* name, const char* parent, int left, int 
 
 // clang-format off
 constexpr ControlDecl kControls[] = {
-    rows::panel("Panel13", "", {232, 24, 201, 369}).withColour(colours::kSilver).hidden(),
+    rows::panel("Panel13", "", {232, 24, 201, 369}).withColour(colours::kGrey).hidden(),
     radio("RadioButton27", "Panel13", 8, 8, "Ordered list").checkedAtStart(),
     radio("RadioButton28", "Panel13", 8, 28, "Unordered list"),
     radio("RadioButton29", "Panel13", 8, 48, "Definition list"),
