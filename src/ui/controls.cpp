@@ -212,56 +212,55 @@ bool isField(ControlKind kind) {
     }
 }
 
-// The control whose caption names a field without a hint: the nearest label standing on its left in
-// the same row, else a label just above it, else the nearest button on its left in the same row (the
-// command that takes the field's value).
-const ControlDecl* namerOf(const ControlDecl& field, std::span<const ControlDecl> table) {
-    const ControlDecl* beside = nullptr;
-    const ControlDecl* above = nullptr;
+// The controls whose captions may name a field: the nearest label and the nearest button standing on
+// its left in the same row (a button there is the command that takes the field's value).
+struct FieldNamers {
+    const ControlDecl* label = nullptr;
     const ControlDecl* button = nullptr;
+};
+
+FieldNamers namersOf(const ControlDecl& field, std::span<const ControlDecl> table) {
+    FieldNamers namers;
     for (const auto& other : table) {
-        if (std::string_view(other.parent) != field.parent || !*other.caption)
+        const bool beside = std::string_view(other.parent) == field.parent && *other.caption &&
+                            other.top < field.top + field.height && other.top + other.height > field.top &&
+                            other.left + other.width <= field.left + 1;
+        if (!beside)
             continue;
-        const bool sameRow = other.top < field.top + field.height && other.top + other.height > field.top;
-        const bool onTheLeft = other.left + other.width <= field.left + 1;
-        const bool sameColumn =
-            other.left < field.left + field.width && other.left + other.width > field.left;
-        const int gapAbove = field.top - (other.top + other.height);
-        auto nearer = [&](const ControlDecl* found) { return !found || other.left > found->left; };
-        if (other.kind == ControlKind::Label) {
-            if (sameRow && onTheLeft && nearer(beside))
-                beside = &other;
-            else if (sameColumn && gapAbove >= -1 && gapAbove <= 8 && (!above || other.top > above->top))
-                above = &other;
-        } else if ((other.kind == ControlKind::Button || other.kind == ControlKind::PictureButton) &&
-                   sameRow && onTheLeft && nearer(button)) {
-            button = &other;
-        }
+        const ControlDecl** nearest =
+            other.kind == ControlKind::Label                                                ? &namers.label
+            : other.kind == ControlKind::Button || other.kind == ControlKind::PictureButton ? &namers.button
+                                                                                            : nullptr;
+        if (nearest && (!*nearest || other.left > (*nearest)->left))
+            *nearest = &other;
     }
-    return beside ? beside : above ? above : button;
+    return namers;
 }
 
-// A screen reader names a control by its caption; one that shows none (a picture button, a swatch, a
-// field) by its hint, else by the caption of what names it, else (an editable combo box) by the text
-// it starts with.
+// What a screen reader calls a control that shows no caption: its declared name; else for a field the
+// label beside it, its hint or the button beside it; else its hint; else for an editable combo box the
+// text it starts with (which tells what it takes), for a panel its caption. A label that names a field
+// is made its buddy.
 void nameForScreenReaders(const ControlRegistry& registry, std::span<const ControlDecl> table) {
     for (const auto& decl : table) {
-        if (captionNamesIt(decl.kind))
+        if (captionNamesIt(decl.kind) && *decl.caption)
             continue;
         auto* widget = registry.get<QWidget>(QString::fromUtf8(decl.name));
-        if (*decl.hint) {
-            widget->setAccessibleName(QString::fromUtf8(decl.hint));
-        } else if (decl.kind == ControlKind::Panel) {
-            widget->setAccessibleName(QString::fromUtf8(decl.caption));
-        } else if (!isField(decl.kind)) {
-            continue;
-        } else if (const ControlDecl* namer = namerOf(decl, table)) {
-            widget->setAccessibleName(QString::fromUtf8(namer->caption));
-            if (auto* label = qobject_cast<QLabel*>(registry.find(QString::fromUtf8(namer->name))))
-                label->setBuddy(widget);
-        } else if (decl.kind == ControlKind::ComboBox) {
-            widget->setAccessibleName(QString::fromUtf8(decl.caption));
+        const char* name = decl.accessibleName;
+        if (!*name && isField(decl.kind)) {
+            const FieldNamers namers = namersOf(decl, table);
+            if (namers.label) {
+                name = namers.label->caption;
+                registry.get<QLabel>(QString::fromUtf8(namers.label->name))->setBuddy(widget);
+            } else if (!*decl.hint && namers.button) {
+                name = namers.button->caption;
+            }
         }
+        if (!*name)
+            name = *decl.hint                                                              ? decl.hint
+                   : decl.kind == ControlKind::ComboBox || decl.kind == ControlKind::Panel ? decl.caption
+                                                                                           : "";
+        widget->setAccessibleName(QString::fromUtf8(name));
     }
 }
 
