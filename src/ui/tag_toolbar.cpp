@@ -65,7 +65,7 @@ constexpr ControlDecl kControls[] = {
 
     // The heading panel lies over the toolbar.
     rows::panel("Panel10", "Panel1", {8, 16, 185, 105}).hidden(),
-    rows::field("Edit30", "Panel10", {8, 8, 169, 21}),
+    rows::field("Edit30", "Panel10", {8, 8, 169, 21}).withAccessibleName("Heading text"),
     headingLevel("RadioButton5", 1).checkedAtStart(), headingLevel("RadioButton6", 2),
     headingLevel("RadioButton7", 3), headingLevel("RadioButton8", 4),
     headingLevel("RadioButton9", 5), headingLevel("RadioButton10", 6),
