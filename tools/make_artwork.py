@@ -5,6 +5,12 @@ Only the Python 3 standard library is used. Shapes are rasterised on a
 supersampled mask (scanline fill of polygons), reduced to per-pixel coverage
 and composited onto an RGBA canvas, which is written out as a PNG file.
 
+Every picture is drawn from shapes in its own design pixels, so it can be
+rasterised at any density: the toolbar glyphs are written at 20 x 20 and, as
+NAME@2x.png, at 40 x 40 for screens of double density (Qt picks the file that
+suits the screen); the About picture likewise; the window icon at each size a
+desktop asks for (window_icon_N.png).
+
 Usage:  python3 tools/make_artwork.py [output-folder]
         (default output folder: src/ui/artwork beside this tools folder)
 """
@@ -187,7 +193,8 @@ class Mask:
 
     def add(self, contours, rule="nonzero"):
         """Fill one compound path (a list of closed contours) into the mask."""
-        ss = self.cv.ss
+        ss = self.cv.ss * self.cv.scale  # samples per design pixel
+        ox, oy = self.cv.origin
         sw, sh = self.cv.sw, self.cv.sh
         edges = []
         ymin, ymax = float("inf"), float("-inf")
@@ -196,7 +203,7 @@ class Mask:
             for i in range(n):
                 xa, ya = contour[i]
                 xb, yb = contour[(i + 1) % n]
-                xa, ya, xb, yb = xa * ss, ya * ss, xb * ss, yb * ss
+                xa, ya, xb, yb = (xa + ox) * ss, (ya + oy) * ss, (xb + ox) * ss, (yb + oy) * ss
                 if ya == yb:
                     continue
                 direction = 1 if yb > ya else -1
@@ -290,10 +297,16 @@ class Mask:
 
 
 class Canvas:
-    def __init__(self, w, h, ss=8):
-        self.w, self.h, self.ss = w, h, ss
-        self.sw, self.sh = w * ss, h * ss
-        self.px = [0.0] * (w * h * 4)  # straight-alpha RGBA, 0..1
+    """An RGBA picture of w x h design pixels, rasterised at `scale` device
+    pixels per design pixel with ss x ss samples per device pixel. Every
+    drawing call takes design coordinates."""
+
+    def __init__(self, w, h, ss=8, scale=1):
+        self.scale = scale
+        self.origin = (0.0, 0.0)  # design coordinates are drawn shifted by this
+        self.w, self.h, self.ss = int(round(w * scale)), int(round(h * scale)), ss
+        self.sw, self.sh = self.w * ss, self.h * ss
+        self.px = [0.0] * (self.w * self.h * 4)  # straight-alpha RGBA, 0..1
 
     def mask(self, *paths, rule="nonzero"):
         m = Mask(self)
@@ -304,8 +317,10 @@ class Canvas:
     def paint(self, mask, colour, opacity=1.0):
         func = colour if callable(colour) else None
         px = self.px
+        scale = self.scale
+        ox, oy = self.origin
         for x, y, cov in mask.coverage():
-            c = func(x + 0.5, y + 0.5) if func else colour
+            c = func((x + 0.5) / scale - ox, (y + 0.5) / scale - oy) if func else colour
             sa = cov * opacity * c[3]
             if sa <= 0:
                 continue
@@ -345,8 +360,18 @@ class Canvas:
             out[i] = max(0, min(255, int(round(v * 255))))
         return out
 
-    def save(self, path):
-        write_png(path, self.w, self.h, self.to_bytes())
+    def save(self, path, region=None):
+        """Write the picture, or the region (x, y, w, h in design pixels) of it."""
+        if region is None:
+            write_png(path, self.w, self.h, self.to_bytes())
+            return
+        x, y, w, h = (int(v * self.scale) for v in region)
+        full = self.to_bytes()
+        stride = self.w * 4
+        part = bytearray()
+        for row in range(y, y + h):
+            part += full[row * stride + x * 4:row * stride + (x + w) * 4]
+        write_png(path, w, h, part)
 
 
 # ----------------------------------------------------------------------------
@@ -630,13 +655,16 @@ def flame(cv, cx, base_y, h, w):
     cv.fill(inner, rgb("#FFF6D0"))
 
 
-def draw_mark(cv, x0, y0, s, outline_w):
-    """The page mark in a 64 x 64 design box at (x0, y0), scaled by s."""
+def draw_mark(cv, x0, y0, s, outline_w, snap=lambda v: v, text_lines=True):
+    """The page mark in a 64 x 64 design box at (x0, y0), scaled by s.
+
+    snap moves an outline's coordinate onto the device pixel grid, so that
+    the outline of a small icon stays one sharp pixel wide."""
     def P(x, y):
         return (x0 + x * s, y0 + y * s)
-    ear = 13 * s
-    px0, py0 = P(11, 5)
-    px1, py1 = P(53, 60)
+    px0, py0 = (snap(v) for v in P(11, 5))
+    px1, py1 = (snap(v) for v in P(53, 60))
+    ear = px1 - snap(P(53 - 13, 0)[0])
     # soft shadow
     shadow = [(px0 + 2 * s, py0 + 2 * s), (px1 - ear + 2 * s, py0 + 2 * s),
               (px1 + 2 * s, py0 + ear + 2 * s), (px1 + 2 * s, py1 + 2 * s), (px0 + 2 * s, py1 + 2 * s)]
@@ -644,8 +672,9 @@ def draw_mark(cv, x0, y0, s, outline_w):
     body = [(px0, py0), (px1 - ear, py0), (px1, py0 + ear), (px1, py1), (px0, py1)]
     cv.fill(body, linear_gradient(px0, py0, px1, py1, PAPER, rgb("#E8EEF7")))
     # text lines below the mark
-    for (lx0, ly, lx1) in ((18, 47, 46), (18, 52.5, 38)):
-        cv.stroke([P(lx0, ly), P(lx1, ly)], 2.2 * s, LINE_GREY)
+    if text_lines:
+        for (lx0, ly, lx1) in ((18, 47, 46), (18, 52.5, 38)):
+            cv.stroke([P(lx0, ly), P(lx1, ly)], 2.2 * s, LINE_GREY)
     fold = [(px1 - ear, py0), (px1 - ear, py0 + ear), (px1, py0 + ear)]
     cv.fill(fold, PAPER_SHADE)
     cv.stroke(body, outline_w, INK, closed=True)
@@ -654,9 +683,23 @@ def draw_mark(cv, x0, y0, s, outline_w):
     brackets(cv, cx, cy, 17 * s, 4.4 * s, BLUE, AMBER_DARK)
 
 
-def make_window_icon():
-    cv = Canvas(64, 64, ss=6)
-    draw_mark(cv, 0, 0, 1.0, 2.0)
+# The sizes a desktop asks a program's window icon for: its task bar, title
+# bars, switchers and menus at normal and double density.
+WINDOW_ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
+
+
+def make_window_icon(size=64):
+    """The mark at size x size pixels; its outline is 2 pixels wide at 64,
+    never thinner than one whole pixel, and lies on the pixel grid."""
+    k = size / 64.0
+    outline_px = max(1, int(round(2 * k)))
+
+    def snap(v):
+        d = v * k
+        d = math.floor(d) + 0.5 if outline_px % 2 else round(d)
+        return d / k
+    cv = Canvas(64, 64, ss=max(6, int(round(384 / size))), scale=k)
+    draw_mark(cv, 0, 0, 1.0, outline_px / k, snap=snap, text_lines=size >= 32)
     return cv
 
 
@@ -737,16 +780,24 @@ def draw_text(cv, text, x, baseline, size, weight, colour, tracking=0.34, dot_sc
 # ----------------------------------------------------------------------------
 
 
-def make_about():
-    w, h = 321, 201
-    cv = Canvas(w, h, ss=4)
+# The About panel is a black square of 337 x 337 with a 7-pixel black margin;
+# its picture control shows the top 321 x 201 of the picture and the panel's
+# face the whole of it, so that the picture fills the square.
+ABOUT_WIDTH, ABOUT_HEIGHT = 321, 323
+ABOUT_TOP_HEIGHT = 201
+
+
+def make_about(scale=1):
+    w, h = ABOUT_WIDTH, ABOUT_HEIGHT
+    cv = Canvas(w, h, ss=4, scale=scale)
     # night-blue backdrop that fades to black at the edges
-    cv.fill(rect(0, 0, w, h), radial_gradient(92, 96, 230, rgb("#17305A"), rgb("#000000")))
+    cv.fill(rect(0, 0, w, h), radial_gradient(92, 96, 300, rgb("#17305A"), rgb("#000000")))
     # faint "source lines" under the name, like a page of code
     for i, (lx, lw) in enumerate(((150, 120), (164, 90), (164, 104), (178, 70), (164, 84),
-                                  (150, 60))):
+                                  (150, 60), (150, 112), (164, 78), (178, 96), (178, 52),
+                                  (164, 88), (150, 40))):
         y = 140 + i * 9
-        cv.stroke([(lx, y), (lx + lw, y)], 3.0, rgb("#5F86C8", 0.28))
+        cv.stroke([(lx, y), (lx + lw, y)], 3.0, rgb("#5F86C8", 0.28 * (1 - i / 16.0)))
     # glow behind the mark
     cv.fill(circle(74, 100, 70), radial_gradient(74, 100, 70, rgb("#4C7FD6", 0.45),
                                                  rgb("#4C7FD6", 0.0)))
@@ -766,6 +817,18 @@ def make_about():
         flame(cv, fx, fy + 4.5, 13.0, 4.8)
     cv.stroke([(x, 113), (x + width, 113)], 1.6, AMBER, cap="butt")
     draw_text(cv, "version 2.4", x, 127, 6.6, 1.5, rgb("#A9C1E8"), tracking=0.42)
+    # the toolbar's thirteen glyphs in a row on a dim shelf at the foot
+    shelf_top = 284
+    cv.fill(rounded_rect(6.5, shelf_top - 6.5, w - 6.5, shelf_top + 26.5, 4),
+            rgb("#9FB6DD", 0.12))
+    cv.stroke(rounded_rect(6.5, shelf_top - 6.5, w - 6.5, shelf_top + 26.5, 4), 1.0,
+              rgb("#9FB6DD", 0.35), closed=True)
+    step = 23
+    left = (w - (len(GLYPHS) * step - (step - GLYPH))) // 2
+    for i, (_, draw) in enumerate(GLYPHS):
+        cv.origin = (left + i * step, shelf_top)
+        draw(cv)
+    cv.origin = (0.0, 0.0)
     return cv
 
 
@@ -776,12 +839,21 @@ def main():
     here = os.path.dirname(os.path.abspath(__file__))
     out_dir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "src", "ui", "artwork")
     os.makedirs(out_dir, exist_ok=True)
-    for name, draw in GLYPHS:
-        cv = Canvas(GLYPH, GLYPH, ss=8)
-        draw(cv)
-        cv.save(os.path.join(out_dir, name))
+
+    def path(name, scale=1):
+        base, ext = os.path.splitext(name)
+        return os.path.join(out_dir, base + ("@%dx" % scale if scale > 1 else "") + ext)
+    for scale in (1, 2):
+        for name, draw in GLYPHS:
+            cv = Canvas(GLYPH, GLYPH, ss=8, scale=scale)
+            draw(cv)
+            cv.save(path(name, scale))
+        about = make_about(scale)
+        about.save(path("about.png", scale), region=(0, 0, ABOUT_WIDTH, ABOUT_TOP_HEIGHT))
+        about.save(path("about_panel.png", scale))
     make_window_icon().save(os.path.join(out_dir, "window_icon.png"))
-    make_about().save(os.path.join(out_dir, "about.png"))
+    for size in WINDOW_ICON_SIZES:
+        make_window_icon(size).save(os.path.join(out_dir, "window_icon_%d.png" % size))
     print("artwork written to", os.path.normpath(out_dir))
 
 

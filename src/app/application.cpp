@@ -1,8 +1,9 @@
 #include "app/application.h"
 
+#include "ui/window_style.h"
+
 #include <QApplication>
 #include <QFont>
-#include <QIcon>
 
 // The pictures are compiled into the window's library; a static library must register them by hand.
 static void registerArtwork() {
@@ -15,7 +16,8 @@ void prepareApplication(QApplication& application) {
     registerArtwork();
     // The title of the application, not of its window: it captions the error boxes.
     application.setApplicationName(QStringLiteral("Pagewick"));
-    application.setWindowIcon(QIcon(QStringLiteral(":/artwork/window_icon.png")));
+    application.setWindowIcon(windowIcon());
+    dressMainWindows(application);
     // The design's fonts are drawn with the nearest fonts this desktop has.
     QFont::insertSubstitutions(
         QStringLiteral("MS Sans Serif"),

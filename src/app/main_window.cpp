@@ -4,6 +4,7 @@
 #include "document/text_area.h"
 #include "settings/set_ini_lines.h"
 #include "ui/pages.h"
+#include "ui/scrolled_client_area.h"
 #include "ui/widgets.h"
 
 #include <QAction>
@@ -42,7 +43,7 @@ void TForm1::buildWindow() {
 
     auto* clientArea = new QWidget(this);
     clientArea->setObjectName(QStringLiteral("ClientArea"));
-    setCentralWidget(clientArea);
+    setCentralWidget(scrolledClientArea(clientArea));
     buildControls(controls_, clientArea, windowRegions());
     buildMenu();
     resize(647, 467);                            // the design size, until start-up maximizes the window

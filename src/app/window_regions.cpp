@@ -42,9 +42,9 @@ constexpr ControlDecl kRegions[] = {
 
     // The text areas.
     {.kind = K::Memo, .name = "Memo1", .parent = "", .left = 8, .top = 24, .width = 425, .height = 385,
-     .visible = false, .colour = kBlue, .textColour = kWhite},
+     .visible = false, .colour = kBlue, .textColour = kWhite, .accessibleName = "Main text area"},
     {.kind = K::Memo, .name = "Memo2", .parent = "", .left = 8, .top = 216, .width = 425, .height = 185,
-     .visible = false},
+     .visible = false, .accessibleName = "Second text area"},
 
     // The tag toolbar and the tab pages; their controls are declared with their pages.
     {.kind = K::Panel, .name = "Panel1", .parent = "", .left = 432, .top = 0, .width = 201, .height = 129},

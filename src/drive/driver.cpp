@@ -18,6 +18,9 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyleFactory>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -183,6 +186,31 @@ QString sheetRow(QWidget* widget, const QString& name, QWidget* holder, int dept
     return row;
 }
 
+// The palette and style of a dark desktop theme: light text on dark faces and fields.
+void darkenDesktop() {
+    QPalette dark;
+    const QColor face(0x35, 0x35, 0x35), field(0x1e, 0x1e, 0x1e), text(0xe8, 0xe8, 0xe8);
+    for (const auto role : {QPalette::Window, QPalette::Button, QPalette::Mid})
+        dark.setColor(role, face);
+    for (const auto role : {QPalette::Base, QPalette::AlternateBase, QPalette::ToolTipBase})
+        dark.setColor(role, field);
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::ToolTipText,
+                            QPalette::BrightText})
+        dark.setColor(role, text);
+    dark.setColor(QPalette::Light, QColor(0x50, 0x50, 0x50));
+    dark.setColor(QPalette::Midlight, QColor(0x45, 0x45, 0x45));
+    dark.setColor(QPalette::Dark, QColor(0x20, 0x20, 0x20));
+    dark.setColor(QPalette::Shadow, Qt::black);
+    dark.setColor(QPalette::Highlight, QColor(0x3d, 0xae, 0xe9));
+    dark.setColor(QPalette::HighlightedText, Qt::black);
+    dark.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
+    dark.setColor(QPalette::Disabled, QPalette::Text, QColor(0x80, 0x80, 0x80));
+    dark.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x80, 0x80, 0x80));
+    if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows")))
+        QApplication::setStyle(style);
+    QApplication::setPalette(dark);
+}
+
 } // namespace
 
 Driver::Driver() : platform_([this](const std::string& what) { fail(what); }) {}
@@ -236,6 +264,14 @@ QWidget* Driver::widget(const QString& name) const {
     if (auto* found = qobject_cast<QWidget*>(control(name)))
         return found;
     throw ScriptError(name.toStdString() + " is not a window control");
+}
+
+QAbstractScrollArea* Driver::windowView(const QString& name) const {
+    if (name != QLatin1String("window"))
+        throw ScriptError("only the window's content scrolls by pixels");
+    if (auto* view = qobject_cast<QAbstractScrollArea*>(window_->centralWidget()))
+        return view;
+    throw ScriptError("the window's content does not scroll");
 }
 
 void Driver::needWindow(const QString& command) const {
@@ -339,6 +375,13 @@ void Driver::execute(const QStringList& words) {
         } else {
             throw ScriptError("unknown answer kind " + kind.toStdString());
         }
+        return;
+    }
+    if (command == QLatin1String("desktop")) {
+        expectWords(words, 2);
+        if (words[1] != QLatin1String("dark"))
+            throw ScriptError("`desktop` takes dark");
+        darkenDesktop();
         return;
     }
     if (command == QLatin1String("clipboard")) {
@@ -476,6 +519,21 @@ void Driver::execute(const QStringList& words) {
         const QByteArray sheet = this->sheet(name).toUtf8();
         if (file.write(sheet) != sheet.size())
             throw ScriptError("cannot write the sheet " + words[2].toStdString());
+    } else if (command == QLatin1String("resize")) {
+        expectWords(words, 4);
+        if (target != window_.get())
+            throw ScriptError("only the window can be resized");
+        const int width = number(words[2], "a width");
+        const int height = number(words[3], "a height");
+        if (width <= 0 || height <= 0)
+            throw ScriptError("a window size must be positive");
+        window_->showNormal();
+        window_->resize(width, height);
+    } else if (command == QLatin1String("scroll")) {
+        expectWords(words, 4);
+        QAbstractScrollArea* view = windowView(name);
+        view->horizontalScrollBar()->setValue(number(words[2], "X"));
+        view->verticalScrollBar()->setValue(number(words[3], "Y"));
     } else if (command == QLatin1String("grab")) {
         expectWords(words, 3);
         QWidget* shown = widget(name);
@@ -647,6 +705,15 @@ void Driver::show(const QStringList& words) {
             const auto selected = listBox->selectedItems();
             result(QString::number(selected.isEmpty() ? -1 : listBox->row(selected.constFirst())));
         }
+    } else if (what == QLatin1String("scroll")) {
+        const QAbstractScrollArea* view = windowView(name);
+        const QScrollBar* across = view->horizontalScrollBar();
+        const QScrollBar* down = view->verticalScrollBar();
+        result(QStringLiteral("%1 %2 %3 %4")
+                   .arg(across->value())
+                   .arg(down->value())
+                   .arg(across->maximum())
+                   .arg(down->maximum()));
     } else if (what == QLatin1String("current")) {
         result(as<QTabWidget>(target, name, "show the current page of")->currentWidget()->objectName());
     } else {

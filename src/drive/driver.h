@@ -7,6 +7,8 @@
 
 #include <memory>
 
+class QAbstractScrollArea;
+
 namespace pagewick {
 class TForm1;
 }
@@ -34,6 +36,8 @@ private:
 
     QObject* control(const QString& name) const;
     QWidget* widget(const QString& name) const;
+    // The view through which the window's content scrolls; NAME must be `window`.
+    QAbstractScrollArea* windowView(const QString& name) const;
     void needWindow(const QString& command) const;
     void print(const QString& line) const;
 

@@ -153,6 +153,9 @@ void drawTagToolbar(QPainter& p) {
             const QRectF r(left, top, cell * span, 22);
             if (row == 1 && col == 0) {
                 drawSunken(p, r.adjusted(1, 2, -1, -2), kTextAreaBlue); // the page title field
+            } else if (row == 2 && col == 0) { // "Colors": a pale yellow caption on a navy face
+                drawRaised(p, r.adjusted(1, 1, -1, -1), kNavy);
+                p.fillRect(QRectF(r.center().x() - 8, r.center().y() - 3, 16, 6), QColor(0xff, 0xff, 0x80));
             } else {
                 drawRaised(p, r.adjusted(1, 1, -1, -1), kSilver);
                 p.fillRect(QRectF(r.center().x() - 8, r.center().y() - 3, 16, 6), QColor(0x30, 0x30, 0x30));
@@ -162,27 +165,63 @@ void drawTagToolbar(QPainter& p) {
     }
 }
 
+// The controls of the HTML tab page, where they stand on it.
+enum class Kind { Button, Field, Label, Radio };
+struct PageControl {
+    Kind kind;
+    QRectF at;
+};
+constexpr std::array<PageControl, 23> kHtmlPage{{
+    {Kind::Button, {4, 6, 57, 21}},     {Kind::Field, {66, 6, 123, 21}},   {Kind::Label, {66, 33, 34, 16}},
+    {Kind::Field, {100, 30, 28, 21}},   {Kind::Label, {132, 33, 30, 16}},  {Kind::Field, {162, 30, 27, 21}},
+    {Kind::Button, {4, 60, 57, 21}},    {Kind::Field, {66, 60, 123, 21}},  {Kind::Field, {66, 84, 123, 21}},
+    {Kind::Button, {4, 114, 57, 21}},   {Kind::Field, {66, 114, 38, 21}},  {Kind::Field, {108, 114, 38, 21}},
+    {Kind::Field, {150, 114, 39, 21}},  {Kind::Button, {4, 140, 57, 21}},  {Kind::Field, {66, 140, 38, 21}},
+    {Kind::Button, {108, 140, 81, 21}}, {Kind::Button, {4, 172, 57, 54}},  {Kind::Button, {66, 172, 53, 21}},
+    {Kind::Radio, {124, 174, 20, 17}},  {Kind::Radio, {146, 174, 20, 17}}, {Kind::Radio, {168, 174, 20, 17}},
+    {Kind::Button, {66, 205, 53, 21}},  {Kind::Field, {124, 205, 65, 21}},
+}};
+
 void drawTabPages(QPainter& p) {
     p.fillRect(kTabPages, kSilver);
-    // the tab row with its arrow buttons
-    const qreal tabTop = kTabPages.top() + 4;
-    const std::array<qreal, 3> tabs{50, 56, 52};
-    qreal left = kTabPages.left() + 4;
+    // the tab row with its arrow buttons: "HTML" in front, "FORMS" and part of "Frames / Sound" behind
+    const qreal tabTop = kTabPages.top() + 2;
+    const std::array<qreal, 3> tabs{46, 56, 66};
+    qreal left = kTabPages.left() + 2;
     for (qreal width : tabs) {
-        drawRaised(p, QRectF(left, tabTop, width, 20),
-                   left == kTabPages.left() + 4 ? kSilver : kSilver.darker(110));
+        drawRaised(p, QRectF(left, tabTop, width, 22),
+                   left == kTabPages.left() + 2 ? kSilver : kSilver.darker(110));
+        p.fillRect(QRectF(left + 10, tabTop + 9, width - 20, 5), QColor(0x30, 0x30, 0x30));
         left += width;
     }
-    drawRaised(p, QRectF(kTabPages.right() - 38, tabTop + 2, 17, 17), kSilver);
-    drawRaised(p, QRectF(kTabPages.right() - 20, tabTop + 2, 17, 17), kSilver);
-    const QRectF page(kTabPages.left() + 4, tabTop + 20, kTabPages.width() - 8,
-                      kTabPages.bottom() - tabTop - 24);
-    drawRaised(p, page, kSilver);
-    // buttons with their fields
-    for (int i = 0; i < 6; ++i) {
-        const qreal top = page.top() + 14 + i * 40;
-        drawRaised(p, QRectF(page.left() + 8, top, 58, 24), kSilver);
-        drawSunken(p, QRectF(page.left() + 74, top + 2, page.width() - 84, 20), Qt::white);
+    drawRaised(p, QRectF(kTabPages.right() - 34, tabTop + 2, 16, 18), kSilver);
+    drawRaised(p, QRectF(kTabPages.right() - 17, tabTop + 2, 16, 18), kSilver);
+    // the HTML page as it is laid out
+    const QPointF page(kTabPages.left() + 2, kTabPages.top() + 25);
+    drawRaised(p, QRectF(page, QSizeF(197, 254)), kSilver);
+    for (const PageControl& control : kHtmlPage) {
+        const QRectF r = control.at.translated(page);
+        switch (control.kind) {
+        case Kind::Button:
+            drawRaised(p, r.adjusted(1, 1, -1, -1), kSilver);
+            p.fillRect(QRectF(r.center().x() - r.width() / 4, r.center().y() - 2.5, r.width() / 2, 5),
+                       QColor(0x30, 0x30, 0x30));
+            break;
+        case Kind::Field:
+            drawSunken(p, r.adjusted(1, 1, -1, -1), Qt::white);
+            p.fillRect(QRectF(r.left() + 5, r.center().y() - 2.5, std::min(r.width() - 12, 40.0), 5),
+                       QColor(0x60, 0x60, 0x60));
+            break;
+        case Kind::Label:
+            p.fillRect(QRectF(r.left() + 1, r.center().y() - 2.5, r.width() - 6, 5),
+                       QColor(0x30, 0x30, 0x30));
+            break;
+        case Kind::Radio:
+            p.setPen(QPen(kShadow, 1.5));
+            p.setBrush(Qt::white);
+            p.drawEllipse(QPointF(r.left() + 8, r.center().y()), 6, 6);
+            break;
+        }
     }
 }
 

@@ -96,7 +96,7 @@ tab pages, preview and save.</p>
 align="middle"> <b>?</b> button on the toolbar, or choose <b>Program &gt; Help</b>. It opens
 <code>help.htm</code>, which describes every button, tab page and setting.</p>
 <p><b>Program &gt; Settings</b> changes the text area's colour and font, word wrap and
-the window size. To take this tour again, choose
+the layout for your screen's size. To take this tour again, choose
 <b>Program &gt; Tutorial &gt; Quickstart</b>.</p>
 <p>Enjoy writing your pages!</p>)",
         Spot::HelpButton,

@@ -3,14 +3,18 @@
 #include "document/text_area.h"
 #include "ui/widgets.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QColor>
 #include <QFont>
 #include <QGroupBox>
+#include <QImageReader>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+
+#include <string_view>
 
 namespace pagewick {
 
@@ -56,6 +60,11 @@ void setTextColour(QWidget* widget, QPalette::ColorRole role, int colour) {
         setColour(*widget, role, colour);
 }
 
+// A picture of the artwork, drawn from NAME.png or, on a screen of double density, from NAME@2x.png.
+QIcon picture(const char* glyph) {
+    return QIcon(QString::fromUtf8(glyph));
+}
+
 QStringList itemsOf(const ControlDecl& decl) {
     QStringList items;
     for (const char* item : decl.items)
@@ -79,8 +88,13 @@ QWidget* create(const ControlDecl& decl, QWidget* parent) {
     case ControlKind::Button:
     case ControlKind::PictureButton: {
         auto* button = new QPushButton(caption, parent);
-        if (*decl.glyph)
-            button->setIcon(QIcon(QString::fromUtf8(decl.glyph)));
+        if (*decl.glyph) {
+            // A glyph is shown at its own size, pixel for pixel.
+            button->setIcon(picture(decl.glyph));
+            button->setIconSize(QImageReader(QString::fromUtf8(decl.glyph)).size());
+        }
+        if (decl.colour != kDefaultColour) // a button's colour is its face
+            setColour(*button, QPalette::Button, decl.colour);
         setTextColour(button, QPalette::ButtonText, decl.textColour);
         return button;
     }
@@ -88,7 +102,8 @@ QWidget* create(const ControlDecl& decl, QWidget* parent) {
     case ControlKind::Image: {
         auto* label = new Label(caption, parent);
         if (decl.kind == ControlKind::Image) {
-            label->setPixmap(QPixmap(QString::fromUtf8(decl.glyph)));
+            label->setPixmap(
+                picture(decl.glyph).pixmap(QSize(decl.width, decl.height), qApp->devicePixelRatio()));
             label->setScaledContents(true);
         }
         setBackground(label, QPalette::Window, decl.colour);
@@ -167,6 +182,88 @@ QWidget* create(const ControlDecl& decl, QWidget* parent) {
     throw std::logic_error("unknown control kind");
 }
 
+// Whether a control of this kind shows its caption to a screen reader by itself.
+bool captionNamesIt(ControlKind kind) {
+    switch (kind) {
+    case ControlKind::Button:
+    case ControlKind::PictureButton:
+    case ControlKind::Label:
+    case ControlKind::CheckBox:
+    case ControlKind::RadioButton:
+    case ControlKind::GroupBox:
+    case ControlKind::TabSheet:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A control the user types into or picks from.
+bool isField(ControlKind kind) {
+    switch (kind) {
+    case ControlKind::Edit:
+    case ControlKind::Memo:
+    case ControlKind::ComboBox:
+    case ControlKind::ListComboBox:
+    case ControlKind::ListBox:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The controls whose captions may name a field: the nearest label and the nearest button standing on
+// its left in the same row (a button there is the command that takes the field's value).
+struct FieldNamers {
+    const ControlDecl* label = nullptr;
+    const ControlDecl* button = nullptr;
+};
+
+FieldNamers namersOf(const ControlDecl& field, std::span<const ControlDecl> table) {
+    FieldNamers namers;
+    for (const auto& other : table) {
+        const bool beside = std::string_view(other.parent) == field.parent && *other.caption &&
+                            other.top < field.top + field.height && other.top + other.height > field.top &&
+                            other.left + other.width <= field.left + 1;
+        if (!beside)
+            continue;
+        const ControlDecl** nearest =
+            other.kind == ControlKind::Label                                                ? &namers.label
+            : other.kind == ControlKind::Button || other.kind == ControlKind::PictureButton ? &namers.button
+                                                                                            : nullptr;
+        if (nearest && (!*nearest || other.left > (*nearest)->left))
+            *nearest = &other;
+    }
+    return namers;
+}
+
+// What a screen reader calls a control that shows no caption: its declared name; else for a field the
+// label beside it, its hint or the button beside it; else its hint; else for an editable combo box the
+// text it starts with (which tells what it takes), for a panel its caption. A label that names a field
+// is made its buddy.
+void nameForScreenReaders(const ControlRegistry& registry, std::span<const ControlDecl> table) {
+    for (const auto& decl : table) {
+        if (captionNamesIt(decl.kind) && *decl.caption)
+            continue;
+        auto* widget = registry.get<QWidget>(QString::fromUtf8(decl.name));
+        const char* name = decl.accessibleName;
+        if (!*name && isField(decl.kind)) {
+            const FieldNamers namers = namersOf(decl, table);
+            if (namers.label) {
+                name = namers.label->caption;
+                registry.get<QLabel>(QString::fromUtf8(namers.label->name))->setBuddy(widget);
+            } else if (!*decl.hint && namers.button) {
+                name = namers.button->caption;
+            }
+        }
+        if (!*name)
+            name = *decl.hint                                                              ? decl.hint
+                   : decl.kind == ControlKind::ComboBox || decl.kind == ControlKind::Panel ? decl.caption
+                                                                                           : "";
+        widget->setAccessibleName(QString::fromUtf8(name));
+    }
+}
+
 } // namespace
 
 void buildControls(ControlRegistry& registry, QWidget* clientArea, std::span<const ControlDecl> table) {
@@ -196,6 +293,7 @@ void buildControls(ControlRegistry& registry, QWidget* clientArea, std::span<con
         if (!decl.visible)
             widget->setVisible(false);
     }
+    nameForScreenReaders(registry, table);
 }
 
 } // namespace pagewick

@@ -71,7 +71,8 @@ struct ControlDecl {
     bool checked = false;                 // check box and radio button
     const char* glyph = "";               // picture: resource path
     FontDecl font = {};
-    bool captionOnTop = false; // a panel's caption heads it instead of standing in its middle
+    bool captionOnTop = false;       // a panel's caption heads it instead of standing in its middle
+    const char* accessibleName = ""; // what a screen reader calls a control that nothing beside names
 
     // The same row with one more property, for tables built from the row builders below.
     constexpr ControlDecl withHint(const char* value) const { return with(&ControlDecl::hint, value); }
@@ -83,6 +84,9 @@ struct ControlDecl {
     constexpr ControlDecl hidden() const { return with(&ControlDecl::visible, false); }
     constexpr ControlDecl checkedAtStart() const { return with(&ControlDecl::checked, true); }
     constexpr ControlDecl captionAtTop() const { return with(&ControlDecl::captionOnTop, true); }
+    constexpr ControlDecl withAccessibleName(const char* value) const {
+        return with(&ControlDecl::accessibleName, value);
+    }
 
 private:
     template <class T> constexpr ControlDecl with(T ControlDecl::*member, T value) const {

@@ -57,7 +57,7 @@ constexpr ControlDecl kControls[] = {
     marginLabel("Label59", 96, 151, 66, "Margin-bottom"),
     rows::field("Edit67", kPage, {162, 151, 31, 21}, kNoMargin.data()),
     rows::field("Edit56", kPage, {4, 176, 105, 21}, kNoPicture.data())
-        .withHint("Double click to open a dialog box "),
+        .withHint("Double click to open a dialog box ").withAccessibleName("Background picture"),
     rows::pictureButton("BitBtn19", kPage, {112, 176, 38, 21}, "Set"),
     rows::button("Button61", kPage, {153, 176, 40, 21}, "<DIV>"),
     rows::group(kHeadings, kPage, {2, 199, 193, 53}, ""),
@@ -67,7 +67,7 @@ constexpr ControlDecl kControls[] = {
     heading("RadioButton52", 3, "H4"),
     heading("RadioButton53", 4, "H5"),
     heading("RadioButton54", 5, "H6"),
-    rows::field("Edit66", kHeadings, {8, 28, 85, 21}, "StyleName"),
+    rows::field("Edit66", kHeadings, {8, 28, 85, 21}, "StyleName").withAccessibleName("Class name"),
     rows::button("Button74", kHeadings, {97, 28, 44, 21}, "Style"),
     rows::button("Button75", kHeadings, {143, 28, 42, 21}, "Write"),
 };

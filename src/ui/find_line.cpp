@@ -17,7 +17,7 @@ constexpr char kWordWrapMessage[] = "Wordwrap will be disabled for the line Nr f
 constexpr ControlDecl kControls[] = {
     rows::panel("Panel17", "", {296, 24, 137, 25}).hidden(),
     rows::button("Button54", "Panel17", {0, 0, 97, 25}, "Find line number:"),
-    rows::field("Edit38", "Panel17", {96, 0, 41, 25}, "1").withColour(colours::kLightYellow),
+    rows::field("Edit38", "Panel17", {97, 0, 40, 25}, "1").withColour(colours::kLightYellow),
 };
 
 } // namespace

@@ -56,20 +56,20 @@ constexpr ControlDecl kControls[] = {
     field("Edit27", 66, 146, 123, "Name"),
     button("Button2", {4, 172, 57, 21}, "Option"),
     field("Edit28", 66, 172, 123, "Name"),
-    field("Edit29", 66, 196, 123, "Display"),
+    field("Edit29", 66, 196, 123, "Display").withAccessibleName("Option display text"),
 
     button("Button78", {4, 226, 89, 25}, "</SELECT>"),
     button("Button62", {100, 226, 89, 25}, "</FORM>"),
 
     // The mail-to panel.
     rows::panel("Panel19", kPage, panelAt(57)).hidden(),
-    rows::field("Edit51", "Panel19", {4, 4, 181, 21}, kMailToPlaceholder),
+    rows::field("Edit51", "Panel19", {4, 4, 181, 21}, kMailToPlaceholder).withAccessibleName("Mail address"),
     rows::pictureButton("BitBtn15", "Panel19", {128, 28, 57, 25}, "OK"),
 
     // The input panel; "Checked" and "Unchecked" show for the Radio kind.
     rows::panel("Panel12", kPage, panelAt(kInputPanelHeight)).hidden(),
-    rows::field("Edit22", "Panel12", {4, 4, 181, 21}),
-    rows::field("Edit13", "Panel12", {4, 28, 181, 21}),
+    rows::field("Edit22", "Panel12", {4, 4, 181, 21}).withAccessibleName("Input name or button text"),
+    rows::field("Edit13", "Panel12", {4, 28, 181, 21}).withAccessibleName("Input label or click script"),
     rows::radio("RadioButton55", "Panel12", {4, 56, 62, 17}, "Checked").checkedAtStart().hidden(),
     rows::radio("RadioButton56", "Panel12", {66, 56, 76, 17}, "Unchecked").hidden(),
     rows::pictureButton("BitBtn12", "Panel12", {144, 52, 41, 25}, "OK"),

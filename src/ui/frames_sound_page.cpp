@@ -21,11 +21,11 @@ constexpr FontDecl kHeadingFont{.name = "MS Sans Serif", .pointSize = 8, .bold =
 // clang-format off
 constexpr ControlDecl kControls[] = {
     // The two frames.
-    rows::field("Edit35", kPage, {4, 4, 92, 21}, "1st.html").withHint(kFileHint),
-    rows::field("Edit107", kPage, {101, 4, 92, 21}, "2nd.html"),
+    rows::field("Edit35", kPage, {4, 4, 92, 21}, "1st.html").withHint(kFileHint).withAccessibleName("First frame page"),
+    rows::field("Edit107", kPage, {101, 4, 92, 21}, "2nd.html").withAccessibleName("Second frame page"),
     rows::panel("Panel120", kPage, {4, 29, 189, 25}),
     rows::radio("RadioButton14", "Panel120", {6, 4, 56, 17}, "Rows").checkedAtStart(),
-    rows::field("Edit23", "Panel120", {66, 2, 52, 21}, "30"),
+    rows::field("Edit23", "Panel120", {66, 2, 52, 21}, "30").withAccessibleName("First frame share in percent"),
     rows::radio("RadioButton15", "Panel120", {126, 4, 56, 17}, "Cols"),
     rows::panel("Panel121", kPage, {4, 58, 100, 63}),
     rows::radio("RadioButton16", "Panel121", {6, 3, 90, 17}, "Scrolling = Yes").checkedAtStart(),
@@ -40,7 +40,7 @@ constexpr ControlDecl kControls[] = {
     // The background sound.
     rows::label("Label125", kPage, {4, 130, 60, 16}, "Sound").withFont(kHeadingFont),
     rows::label("Label126", kPage, {101, 130, 92, 16}, "IE function"),
-    rows::field("Edit60", kPage, {4, 148, 189, 21}, "Somesound.wav").withHint(kFileHint),
+    rows::field("Edit60", kPage, {4, 148, 189, 21}, "Somesound.wav").withHint(kFileHint).withAccessibleName("Sound file"),
     rows::group("GroupBox10", kPage, {4, 173, 92, 50}, "Hidden"),
     rows::radio("RadioButton42", "GroupBox10", {8, 16, 76, 15}, "True").checkedAtStart(),
     rows::radio("RadioButton43", "GroupBox10", {8, 32, 76, 15}, "False"),

@@ -3,8 +3,11 @@
 #include "settings/set_ini_lines.h"
 #include "settings/settings_store.h"
 #include "ui/layouts.h"
+#include "ui/widgets.h"
 
-#include <QWidget>
+#include <QApplication>
+#include <QIcon>
+#include <QPainter>
 
 namespace pagewick {
 
@@ -13,6 +16,27 @@ namespace {
 constexpr char kHelpPage[] = "help.htm";
 constexpr char kWhatsNewPage[] = "New.html";
 constexpr char kTutorialProgram[] = "qst.exe";
+
+// The About picture fills its panel inside a black margin as wide as the picture control's inset; the
+// picture control shows the top of the same picture over it.
+constexpr char kAboutPanelPicture[] = ":/artwork/about_panel.png";
+constexpr int kAboutMargin = 7;
+
+void showPictureOnFace(Panel& about) {
+    const qreal density = qApp->devicePixelRatio();
+    const QSize inside = about.size() - QSize(2 * kAboutMargin, 2 * kAboutMargin);
+    QPixmap face(about.size() * density);
+    face.setDevicePixelRatio(density);
+    face.fill(Qt::black);
+    QPainter painter(&face);
+    painter.drawPixmap(QPoint(kAboutMargin, kAboutMargin),
+                       QIcon(QString::fromUtf8(kAboutPanelPicture)).pixmap(inside, density));
+    painter.end();
+    // The panel stays black; the picture is its face.
+    QPalette palette = about.palette();
+    palette.setBrush(QPalette::Window, QBrush(palette.color(QPalette::Window), face));
+    about.setPalette(palette);
+}
 
 // clang-format off
 constexpr ControlDecl kControls[] = {
@@ -45,7 +69,8 @@ HelpCommands::HelpCommands(const PageContext& page) {
     });
     page.onClick("Button86", [&prompt] { prompt.hide(); });
 
-    auto& about = page.get<QWidget>("Panel6");
+    auto& about = page.get<Panel>("Panel6");
+    showPictureOnFace(about);
     const SettingsStore& store = page.store;
     page.onClick("About2", [&about, &store] {
         if (const auto layout = layoutNamed(store.line(setini::kLayout))) {

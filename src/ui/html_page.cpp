@@ -33,11 +33,11 @@ constexpr const char* kFileHint = "Double click to open a dialog box ";
 // clang-format off
 constexpr ControlDecl kControls[] = {
     button("Button10", {4, 6, 57, 21}, "Picture", "Picture tag"),
-    field("Edit6", 66, 6, 123, "some.jpg").withHint(kFileHint),
+    field("Edit6", 66, 6, 123, "some.jpg").withHint(kFileHint).withAccessibleName("Picture file"),
     label("Label7", 66, 30, 34, "Height"), field("Edit14", 100, 30, 28, "0"),
     label("Label8", 132, 30, 30, "Width"), field("Edit15", 162, 30, 27, "0"),
     button("Button11", {4, 60, 57, 21}, "Link", "Link tag"),
-    field("Edit7", 66, 60, 123, "http://www.example.com/").withHint(kFileHint),
+    field("Edit7", 66, 60, 123, "http://www.example.com/").withHint(kFileHint).withAccessibleName("Link address"),
     field("Edit8", 66, 84, 123, "Message here").withHint("Link message"),
     button("Button34", {4, 114, 57, 21}, "TableSp.", "Table spacing"),
     field("Edit1", 66, 114, 38, "0").withHint("Border"),

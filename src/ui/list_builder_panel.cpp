@@ -15,7 +15,7 @@ constexpr ControlDecl radio(const char* name, const char* parent, int left, int 
 
 // clang-format off
 constexpr ControlDecl kControls[] = {
-    rows::panel("Panel13", "", {232, 24, 201, 369}).withColour(colours::kSilver).hidden(),
+    rows::panel("Panel13", "", {232, 24, 201, 369}).withColour(colours::kGrey).hidden(),
     radio("RadioButton27", "Panel13", 8, 8, "Ordered list").checkedAtStart(),
     radio("RadioButton28", "Panel13", 8, 28, "Unordered list"),
     radio("RadioButton29", "Panel13", 8, 48, "Definition list"),
@@ -30,9 +30,9 @@ constexpr ControlDecl kControls[] = {
     radio("RadioButton34", "Panel32", 8, 22, "Square").checkedAtStart(),
     radio("RadioButton35", "Panel32", 8, 41, "Disc"),
     radio("RadioButton36", "Panel32", 8, 60, "Circle"),
-    rows::field("Edit33", "Panel13", {8, 272, 121, 21}),
+    rows::field("Edit33", "Panel13", {8, 272, 121, 21}).withAccessibleName("Item text"),
     rows::button("Button36", "Panel13", {136, 272, 57, 21}, "LI/DT"),
-    rows::field("Edit34", "Panel13", {8, 300, 121, 21}).hidden(),
+    rows::field("Edit34", "Panel13", {8, 300, 121, 21}).hidden().withAccessibleName("Definition text"),
     rows::button("Button30", "Panel13", {136, 300, 57, 21}, "DD").hidden(),
     rows::pictureButton("BitBtn13", "Panel13", {63, 334, 75, 25}, "Done"),
     // Run only by the program: they never show.

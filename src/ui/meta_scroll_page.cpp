@@ -22,7 +22,7 @@ constexpr FontDecl kLinkFont{.name = "MS Sans Serif", .pointSize = 8, .underline
 
 // clang-format off
 constexpr ControlDecl kControls[] = {
-    rows::field("Edit70", kPage, {8, 8, 181, 21}, "Words, Words"),
+    rows::field("Edit70", kPage, {8, 8, 181, 21}, "Words, Words").withAccessibleName("Meta content"),
     rows::radio("RadioButton65", kPage, {8, 34, 88, 17}, "description").checkedAtStart(),
     rows::radio("RadioButton66", kPage, {104, 34, 85, 17}, "keywords"),
     rows::button("Button76", kPage, {8, 58, 181, 25}, "Meta"),

@@ -41,12 +41,12 @@ constexpr ControlDecl kControls[] = {
     label("Label128", {101, 36, 36}, "Width"), rows::field("Edit47", kPage, {139, 36, 54, 21}, "50"),
     label("Label129", {4, 62, 62}, "Picture Nr:"), rows::field("Edit50", kPage, {68, 62, 40, 21}, "1"),
     rows::label("Label130", kPage, {4, 88, 140, 16}, "Normal picture"),
-    rows::field("Edit42", kPage, {4, 104, 140, 21}, "some.jpg").withHint(kPictureHint),
+    rows::field("Edit42", kPage, {4, 104, 140, 21}, "some.jpg").withHint(kPictureHint).withAccessibleName("Normal picture"),
     rows::button("Button56", kPage, {148, 104, 45, 21}, "Pic1"),
     rows::label("Label131", kPage, {4, 130, 140, 16}, "On click picture"),
-    rows::field("Edit41", kPage, {4, 146, 140, 21}, "some2.jpg").withHint(kPictureHint),
+    rows::field("Edit41", kPage, {4, 146, 140, 21}, "some2.jpg").withHint(kPictureHint).withAccessibleName("On click picture"),
     rows::button("Button55", kPage, {148, 146, 45, 21}, "Pic2"),
-    rows::field("Edit43", kPage, {4, 176, 140, 21}, "some.htm").withHint(kFileHint),
+    rows::field("Edit43", kPage, {4, 176, 140, 21}, "some.htm").withHint(kFileHint).withAccessibleName("Link target page"),
     rows::button("Button57", kPage, {148, 176, 45, 21}, "Link"),
     target("RadioButton61", 4, 206, "Self").checkedAtStart(),
     target("RadioButton62", 101, 206, "Parent"),
@@ -55,7 +55,7 @@ constexpr ControlDecl kControls[] = {
 
     // The reminder of how the effects are numbered, over the picture and link fields.
     rows::panel("Panel44", kPage, {2, 86, 193, 158}).hidden(),
-    rows::memo("Memo7", "Panel44", {4, 4, 185, 98}).withText(kReminder).withColour(colours::kYellow),
+    rows::memo("Memo7", "Panel44", {4, 4, 185, 98}).withText(kReminder).withColour(colours::kYellow).withAccessibleName("Reminder"),
     rows::check("CheckBox9", "Panel44", {4, 107, 185, 17}, "Don't show this message again"),
     rows::button("Button1", "Panel44", {59, 128, 75, 25}, "OK"),
 };

@@ -71,7 +71,7 @@ constexpr ControlDecl kControls[] = {
 
     // The background picture lies over the page-start panel.
     rows::panel("Panel63", "Panel1", {8, 0, 185, 129}).hidden(),
-    rows::field("Edit104", "Panel63", {4, 6, 177, 21}, "some.gif").withHint(kFileHint),
+    rows::field("Edit104", "Panel63", {4, 6, 177, 21}, "some.gif").withHint(kFileHint).withAccessibleName("Background picture"),
     rows::label("Label5", "Panel63", {4, 37, 36, 16}, "Height"),
     rows::field("Edit105", "Panel63", {42, 34, 45, 21}, "0"),
     rows::label("Label6", "Panel63", {94, 37, 36, 16}, "Width"),

@@ -39,7 +39,7 @@ constexpr ControlDecl kControls[] = {
     rows::label("Label200", "", {128, 10, 69, 13}, "HTML version:"),
     rows::listCombo("ComboBox20", "", {200, 6, 105, 21}, {}),
     rows::button("Button200", "", {397, 4, 75, 25}, "Check again"),
-    rows::listBox("ListBox2", "", {8, 36, 464, 196}, {}),
+    rows::listBox("ListBox2", "", {8, 36, 464, 196}, {}).withAccessibleName("Findings"),
     rows::label("Label201", "", {8, 238, 464, 16}, ""),
 };
 // clang-format on

@@ -26,10 +26,10 @@ constexpr ControlDecl kControls[] = {
     rows::field("Edit94", kPage, {42, 64, 51, 21}, "250"),
     rows::label("Label136", kPage, {101, 67, 38, 16}, "Height"),
     rows::field("Edit95", kPage, {141, 64, 52, 21}, "300"),
-    rows::field("Edit96", kPage, {4, 94, 189, 21}, kExampleRemotePage),
-    rows::field("Edit97", kPage, {4, 120, 189, 21}, "Add a link message here"),
+    rows::field("Edit96", kPage, {4, 94, 189, 21}, kExampleRemotePage).withAccessibleName("Remote page address"),
+    rows::field("Edit97", kPage, {4, 120, 189, 21}, "Add a link message here").withAccessibleName("Link message"),
     line("Label137", 150, "Or link with a graphic below"),
-    rows::field("Edit98", kPage, {4, 168, 189, 21}, kPlaceholderPicture).withHint(kFileHint),
+    rows::field("Edit98", kPage, {4, 168, 189, 21}, kPlaceholderPicture).withHint(kFileHint).withAccessibleName("Link picture"),
     rows::button("Button84", kPage, {4, 202, 189, 25}, "MakeScript"),
 };
 // clang-format on

@@ -24,29 +24,29 @@ constexpr ControlDecl kControls[] = {
     // The filtered picture.
     rows::button("Button41", kPage, {4, 4, 70, 23}, "Add Filter"),
     rows::combo("ComboBox1", kPage, {78, 5, 115, 21}, kFilters, "Filters"),
-    rows::field("Edit4", kPage, {4, 31, 189, 21}, "some.jpg").withHint(kFileHint),
+    rows::field("Edit4", kPage, {4, 31, 189, 21}, "some.jpg").withHint(kFileHint).withAccessibleName("Filter picture"),
 
     // The page-switch page.
     rows::button("Button32", kPage, {4, 60, 56, 23}, "Switch"),
-    rows::field("Edit16", kPage, {64, 61, 129, 21}, "some.htm").withHint(kFileHint),
+    rows::field("Edit16", kPage, {64, 61, 129, 21}, "some.htm").withHint(kFileHint).withAccessibleName("Page to include"),
 
     // The moving picture: where it starts, and which way it moves.
     rows::button("Button40", kPage, {4, 91, 56, 23}, "Move"),
-    rows::field("Edit17", kPage, {64, 92, 129, 21}, "some.jpg").withHint(kFileHint),
-    rows::field("Edit18", kPage, {4, 118, 44, 21}, "-150"),
+    rows::field("Edit17", kPage, {64, 92, 129, 21}, "some.jpg").withHint(kFileHint).withAccessibleName("Moving picture"),
+    rows::field("Edit18", kPage, {4, 118, 44, 21}, "-150").withAccessibleName("Start top offset"),
     rows::panel("Panel122", kPage, {50, 118, 46, 21}),
     direction("RadioButton23", "Panel122", 3, "Top").checkedAtStart(),
     direction("RadioButton24", "Panel122", 24, "Bottom"),
-    rows::field("Edit19", kPage, {101, 118, 44, 21}, "-150"),
+    rows::field("Edit19", kPage, {101, 118, 44, 21}, "-150").withAccessibleName("Start left offset"),
     rows::panel("Panel123", kPage, {147, 118, 46, 21}),
     direction("RadioButton25", "Panel123", 3, "Left").checkedAtStart(),
     direction("RadioButton26", "Panel123", 24, "Right"),
 
     // The click-to-change text page.
-    rows::field("Edit48", kPage, {4, 147, 56, 21}, "green"),
-    rows::field("Edit45", kPage, {64, 147, 129, 21}, "Heading here"),
-    rows::field("Edit46", kPage, {4, 171, 189, 21}, "Before-Click text here "),
-    rows::field("Edit49", kPage, {4, 195, 189, 21}, "After-Click text here"),
+    rows::field("Edit48", kPage, {4, 147, 56, 21}, "green").withAccessibleName("Color after the click"),
+    rows::field("Edit45", kPage, {64, 147, 129, 21}, "Heading here").withAccessibleName("Heading"),
+    rows::field("Edit46", kPage, {4, 171, 189, 21}, "Before-Click text here ").withAccessibleName("Text before the click"),
+    rows::field("Edit49", kPage, {4, 195, 189, 21}, "After-Click text here").withAccessibleName("Text after the click"),
     rows::button("Button59", kPage, {4, 221, 189, 25}, "Set"),
 };
 // clang-format on

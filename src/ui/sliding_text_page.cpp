@@ -28,7 +28,7 @@ constexpr Bounds kFontPanel{4, 162, 91, 41};
 
 // clang-format off
 constexpr ControlDecl kControls[] = {
-    rows::field("Edit64", kPage, {4, 8, 189, 21}, "text"),
+    rows::field("Edit64", kPage, {4, 8, 189, 21}, "text").withAccessibleName("Sliding text"),
     speed("RadioButton46", 4, 56, "Slow"),
     speed("RadioButton47", 64, 66, "Medium").checkedAtStart(),
     speed("RadioButton48", 134, 56, "Fast"),

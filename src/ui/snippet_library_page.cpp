@@ -18,8 +18,8 @@ constexpr char kPage[] = "TabSheet12";
 // clang-format off
 constexpr ControlDecl kControls[] = {
     // Start-up fills the list from "DB/ItemNames.ini" and close writes it back.
-    rows::listBox("ListBox1", kPage, {8, 8, 177, 145}, kDesignSnippetNames),
-    rows::field("Edit108", kPage, {8, 160, 177, 21}, "Item name to Add or Edit"),
+    rows::listBox("ListBox1", kPage, {8, 8, 177, 145}, kDesignSnippetNames).withAccessibleName("Snippet names"),
+    rows::field("Edit108", kPage, {8, 160, 177, 21}, "Item name to Add or Edit").withAccessibleName("Item name"),
     rows::pictureButton("BitBtn34", kPage, {8, 188, 85, 25}, "Add Item"),
     rows::button("Button89", kPage, {100, 188, 85, 25}, "Edit Item"),
     // The save-name mode and the path that "Ok" writes to.
@@ -28,7 +28,7 @@ constexpr ControlDecl kControls[] = {
 
     // The snippet editor lies over the text area.
     rows::panel("Panel65", "", {8, 24, 425, 369}).withColour(colours::kNavy).hidden(),
-    rows::memo("Memo11", "Panel65", {8, 8, 409, 321}),
+    rows::memo("Memo11", "Panel65", {8, 8, 409, 321}).withAccessibleName("Snippet text"),
     rows::pictureButton("BitBtn35", "Panel65", {8, 337, 75, 25}, "Save"),
     rows::button("Button88", "Panel65", {342, 337, 75, 25}, "Close"),
 

@@ -46,7 +46,9 @@ constexpr ControlDecl kControls[] = {
         .withHint("Title").withColour(colours::kBlue).withTextColour(colours::kWhite),
     tagButton("Button19", "Strong", "Strong font", 1, 3),
     tagButton("Button14", "U", "Underlined font", 1, 4, 1, {"MS Serif", 8, true, false, true}),
-    tagButton("Button63", "Colors", "Color for BG and fonts", 2, 0).withTextColour(colours::kPaleYellow),
+    // A navy face, on which its pale yellow caption can be read.
+    tagButton("Button63", "Colors", "Color for BG and fonts", 2, 0)
+        .withColour(colours::kNavy).withTextColour(colours::kPaleYellow),
     tagButton("Button8", "<H1>", "Heading tags", 2, 1),
     tagButton("Button25", "Hz Line", "Horizontal line tags", 2, 2),
     tagButton("Button16", "Big", "Big font", 2, 3),
@@ -63,7 +65,7 @@ constexpr ControlDecl kControls[] = {
 
     // The heading panel lies over the toolbar.
     rows::panel("Panel10", "Panel1", {8, 16, 185, 105}).hidden(),
-    rows::field("Edit30", "Panel10", {8, 8, 169, 21}),
+    rows::field("Edit30", "Panel10", {8, 8, 169, 21}).withAccessibleName("Heading text"),
     headingLevel("RadioButton5", 1).checkedAtStart(), headingLevel("RadioButton6", 2),
     headingLevel("RadioButton7", 3), headingLevel("RadioButton8", 4),
     headingLevel("RadioButton9", 5), headingLevel("RadioButton10", 6),
