@@ -16,10 +16,7 @@ void MainText::insertAtCaret(const QString& text) {
 
 void MainText::insertPieces(const Pieces& pieces) {
     // The pieces land one after another at the caret, so one insert of them all writes the same run.
-    std::string run;
-    for (const auto& piece : pieces)
-        run += piece;
-    insertAtCaret(run);
+    insertAtCaret(joined(pieces));
 }
 
 void MainText::wrapSelection(const QString& opening, const QString& closing) {

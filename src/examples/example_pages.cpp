@@ -20,13 +20,6 @@ std::string endedLines(std::initializer_list<std::string> lines) {
     return text;
 }
 
-std::string joined(const Pieces& pieces) {
-    std::string text;
-    for (const auto& piece : pieces)
-        text += piece;
-    return text;
-}
-
 std::string yesOrNo(const std::string& setting, bool yes) {
     return "  " + setting + (yes ? "=\"yes\"" : "=\"no\"");
 }

@@ -9,4 +9,12 @@ namespace pagewick {
 // whole output stands as one run of text where the selection was.
 using Pieces = std::vector<std::string>;
 
+// The run the pieces write, one after another.
+inline std::string joined(const Pieces& pieces) {
+    std::string text;
+    for (const auto& piece : pieces)
+        text += piece;
+    return text;
+}
+
 } // namespace pagewick

@@ -7,13 +7,6 @@
 namespace pagewick {
 namespace {
 
-std::string joined(const Pieces& pieces) {
-    std::string text;
-    for (const auto& piece : pieces)
-        text += piece;
-    return text;
-}
-
 template <std::size_t N> std::vector<std::string> entries(const std::array<std::string_view, N>& list) {
     return {list.begin(), list.end()};
 }

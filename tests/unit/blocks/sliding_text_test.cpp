@@ -5,13 +5,6 @@
 namespace pagewick {
 namespace {
 
-std::string joined(const Pieces& pieces) {
-    std::string text;
-    for (const auto& piece : pieces)
-        text += piece;
-    return text;
-}
-
 TEST(SlidingText, ComboListsHoldTheirEntriesInOrder) {
     using List = std::vector<std::string>;
     EXPECT_EQ((List{kMarqueeBullets.begin(), kMarqueeBullets.end()}), (List{"SQUARE", "DISC", "CIRCLE"}));

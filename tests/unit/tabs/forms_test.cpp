@@ -7,13 +7,6 @@
 namespace pagewick {
 namespace {
 
-std::string joined(const Pieces& pieces) {
-    std::string text;
-    for (const auto& piece : pieces)
-        text += piece;
-    return text;
-}
-
 TEST(FormsTab, FixedElements) {
     const std::pair<Pieces, Pieces> cases[] = {
         {submitButton(), {"<INPUT TYPE = Submit VALUE = \"Send\">"}},

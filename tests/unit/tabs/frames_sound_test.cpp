@@ -5,13 +5,6 @@
 namespace pagewick {
 namespace {
 
-std::string joined(const Pieces& pieces) {
-    std::string text;
-    for (const auto& piece : pieces)
-        text += piece;
-    return text;
-}
-
 FrameFields frameDefaults() {
     return {"1st.html", "2nd.html", FrameSplit::Rows, "30", FrameScrolling::Yes, false, false};
 }

@@ -5,13 +5,6 @@
 namespace pagewick {
 namespace {
 
-std::string joined(const Pieces& pieces) {
-    std::string text;
-    for (const auto& piece : pieces)
-        text += piece;
-    return text;
-}
-
 TEST(JavaScriptTab, ScriptTagsAndFunctionFrame) {
     const std::pair<Pieces, Pieces> cases[] = {
         {scriptStart(), {"<SCRIPT>"}},

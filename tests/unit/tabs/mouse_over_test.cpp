@@ -5,13 +5,6 @@
 namespace pagewick {
 namespace {
 
-std::string joined(const Pieces& pieces) {
-    std::string text;
-    for (const auto& piece : pieces)
-        text += piece;
-    return text;
-}
-
 MouseOverFields defaults() {
     return {"50", "50", "1", "some.jpg", "some2.jpg", "some.htm", LinkTarget::Self};
 }

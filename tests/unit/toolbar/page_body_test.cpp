@@ -8,13 +8,6 @@ namespace {
 const BodyColours kDefaultColours{"FFFF80", "8080FF", "FFFFFF", "0080C0", "0000A0"};
 const std::string kGenerated = "Created with Halvorn Software's Scrivly Ver.2";
 
-std::string joined(const Pieces& pieces) {
-    std::string text;
-    for (const auto& piece : pieces)
-        text += piece;
-    return text;
-}
-
 TEST(PageBody, BodyColourTagCarriesTheFiveColoursVerbatim) {
     struct Case {
         BodyColours colours;
