@@ -62,11 +62,22 @@ void FileCommands::open() {
     const auto path = platform_.runOpenDialog(openDialog_);
     if (!path)
         return;
-    const TextFile file = loadTextFile(*path);
+    load(*path);
+}
+
+void FileCommands::openFile(const QString& path) {
+    if (!mayDiscard())
+        return;
+    load(path);
+}
+
+void FileCommands::load(const QString& path) {
+    const TextFile file = loadTextFile(path);
     text_.memo().setText(file.text);
     text_.memo().document()->setModified(false);
-    fileName_ = *path;
+    fileName_ = path;
     encoding_ = file.encoding;
+    used(path);
 }
 
 bool FileCommands::save() {
@@ -116,6 +127,12 @@ std::optional<QString> FileCommands::pickFile(std::optional<OpenType> fileType) 
 void FileCommands::write(const QString& path) {
     saveTextFile(path, text_.memo().text(), encoding_);
     text_.memo().document()->setModified(false);
+    used(path);
+}
+
+void FileCommands::used(const QString& path) const {
+    for (const auto& listener : fileUsed_)
+        listener(path);
 }
 
 void FileCommands::selectApplicationTypeIfNeeded() {
