@@ -4,6 +4,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QEvent>
+#include <QPaintEvent>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -71,6 +72,20 @@ QColor mixed(const QColor& from, const QColor& to, double share) {
                   channel(from.blue(), to.blue()));
 }
 
+// Gives the block its colours; false when it had them already. The layout hears of it as of a change
+// of the block, without asking for the whole text area to be drawn again: the block is laid out again
+// when it is next drawn, and only what the caller asks for is drawn.
+bool recolour(const QTextBlock& block, const QList<QTextLayout::FormatRange>& ranges) {
+    QTextLayout* text = block.layout();
+    if (text->formats() == ranges)
+        return false;
+    text->setFormats(ranges);
+    QTextDocument* document = const_cast<QTextDocument*>(block.document());
+    const QSignalBlocker quiet(document->documentLayout());
+    document->markContentsDirty(block.position(), 1);
+    return true;
+}
+
 } // namespace
 
 double contrastRatio(const QColor& a, const QColor& b) {
@@ -99,33 +114,99 @@ HtmlColours htmlColoursOn(const QColor& background) {
 }
 
 HtmlHighlighter::HtmlHighlighter(TextArea& area) : QObject(&area), area_(area) {
-    connect(area.document(), &QTextDocument::contentsChange, this,
+    QTextDocument* document = area.document();
+    blockCount_ = document->blockCount();
+    connect(document, &QTextDocument::contentsChange, this,
             [this](int position, int, int added) { contentsChanged(position, added); });
+    connect(document, &QTextDocument::contentsChanged, this, [this] { changeLaidOut(); });
     area.viewport()->installEventFilter(this);
 }
 
 void HtmlHighlighter::setEnabled(bool enabled) {
     enabled_ = enabled;
+    shown_ = {};
+    if (!enabled)
+        keepGlyphs({});
     area_.viewport()->update();
 }
 
 bool HtmlHighlighter::eventFilter(QObject* watched, QEvent* event) {
     if (watched == area_.viewport() && event->type() == QEvent::Paint)
-        formatShownBlocks();
+        formatShownBlocks(static_cast<QPaintEvent*>(event)->region());
     return false;
 }
 
 void HtmlHighlighter::contentsChanged(int position, int added) {
     if (formatting_)
         return;
-    const QTextDocument* document = area_.document();
+    QTextDocument* document = area_.document();
     const QTextBlock first = document->findBlock(position);
     knownUpTo_ = std::min(knownUpTo_, first.isValid() ? first.position() : 0);
+    const bool sameLines = document->blockCount() == blockCount_;
+    blockCount_ = document->blockCount();
+    ColouredBlock* coloured = first.isValid() ? colouredBlock(first) : nullptr;
+    if (enabled_ && sameLines && coloured && coloured->startState >= 0 && coloured->colouring == colouring_ &&
+        first.length() <= kLongestColouredLine) {
+        // A change within one coloured line, as a keystroke makes: the line takes its new colours
+        // before the text area lays it out, so that it is laid out once, and drawn again alone.
+        const QString text = first.text();
+        const HtmlLine line = htmlLine(view(text), coloured->startState);
+        if (line.endState != coloured->endState)
+            shown_ = {}; // the lines below it change too
+        coloured->endState = line.endState;
+        const QList<QTextLayout::FormatRange> ranges = colouredRanges(text, line.spans);
+        if (first.layout()->formats() != ranges) {
+            first.layout()->setFormats(ranges);
+            changedBlock_ = first;
+            changedBlockLines_ = first.lineCount();
+            quietLayout_.emplace(document->documentLayout());
+        }
+        return;
+    }
+    shown_ = {};
     // Of the blocks the change touched, only the first and the last were there before it: every
     // block between them is new and has never been coloured.
     for (const QTextBlock& block : {first, document->findBlock(position + added)})
-        if (ColouredBlock* coloured = block.isValid() ? colouredBlock(block) : nullptr)
-            coloured->startState = -1;
+        if (ColouredBlock* changed = block.isValid() ? colouredBlock(block) : nullptr)
+            changed->startState = -1;
+}
+
+void HtmlHighlighter::changeLaidOut() {
+    if (!quietLayout_)
+        return;
+    quietLayout_.reset();
+    // The layout took the new colours as a change of several lines and would have had the whole text
+    // area drawn again; the line is enough, or everything below it when its height changed.
+    QWidget& viewport = *area_.viewport();
+    QRect shown = area_.shownRect(changedBlock_).toAlignedRect();
+    shown.setLeft(0);
+    shown.setRight(viewport.width());
+    if (changedBlock_.lineCount() != changedBlockLines_) {
+        shown.setBottom(viewport.height());
+        shown_ = {}; // lines below it move into view or out of it
+    }
+    viewport.update(shown);
+}
+
+void HtmlHighlighter::keepGlyphs(std::vector<QTextCursor> shown) {
+    // Lines that no longer show let their glyphs go: setting their colours again makes their layouts
+    // forget what they kept.
+    QTextDocument* document = area_.document();
+    for (const QTextCursor& kept : glyphsKept_) {
+        const QTextBlock block = kept.block();
+        QTextLayout* text = block.layout();
+        const bool stillShown = std::any_of(
+            shown.begin(), shown.end(), [&block](const QTextCursor& line) { return line.block() == block; });
+        if (stillShown || !text->cacheEnabled())
+            continue;
+        text->setCacheEnabled(false);
+        text->setFormats(text->formats());
+        const QSignalBlocker quiet(document->documentLayout());
+        document->markContentsDirty(block.position(), 1);
+    }
+    for (const QTextCursor& line : shown)
+        line.block().layout()->setCacheEnabled(true);
+    glyphsKept_ = std::move(shown);
 }
 
 int HtmlHighlighter::stateBefore(const QTextBlock& block) {
@@ -143,30 +224,69 @@ int HtmlHighlighter::stateBefore(const QTextBlock& block) {
     return state;
 }
 
-void HtmlHighlighter::formatShownBlocks() {
+QList<QTextLayout::FormatRange> HtmlHighlighter::colouredRanges(const QString& text,
+                                                                const std::vector<HtmlSpan>& spans) const {
+    // Each change of colour costs the text area a run of its own when it lays out and draws a line, so
+    // runs are few: blanks and "=" between two parts take the colour of the part before them, and
+    // neighbours of the same colour are one run.
+    QList<QTextLayout::FormatRange> ranges;
+    int end = 0;
+    HtmlRole role{};
+    for (const HtmlSpan& span : spans) {
+        if (!ranges.isEmpty()) {
+            bool between = true;
+            for (int i = end; i < span.start && between; ++i)
+                between = text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t') ||
+                          text[i] == QLatin1Char('=');
+            if (between) {
+                if (span.role == role) {
+                    ranges.last().length = span.start + span.length - ranges.last().start;
+                    end = span.start + span.length;
+                    continue;
+                }
+                ranges.last().length = span.start - ranges.last().start;
+            }
+        }
+        ranges.append({span.start, span.length, formats_[static_cast<std::size_t>(span.role)]});
+        role = span.role;
+        end = span.start + span.length;
+    }
+    return ranges;
+}
+
+void HtmlHighlighter::formatShownBlocks(const QRegion& drawing) {
     if (formatting_)
         return;
+    changeLaidOut(); // should a change have left the layout quiet
     const QColor background = area_.palette().color(QPalette::Base);
     if (background != background_ || colouring_ == 0) {
         background_ = background;
-        colours_ = htmlColoursOn(background);
+        const HtmlColours colours = htmlColoursOn(background);
+        for (std::size_t role = 0; role < colours.size(); ++role)
+            formats_[role].setForeground(colours[role]);
         ++colouring_;
     }
-    QTextBlock block = area_.cursorForPosition(QPoint(0, 0)).block();
+    QTextBlock block = area_.firstShownBlock();
     if (!block.isValid())
         return;
-    QTextDocument* document = area_.document();
-    const QAbstractTextDocumentLayout* layout = document->documentLayout();
-    const qreal bottom = area_.viewport()->height();
-    qreal top = area_.cursorRect(QTextCursor(block)).top();
+    const QAbstractTextDocumentLayout* layout = area_.document()->documentLayout();
+    QWidget& viewport = *area_.viewport();
+    const qreal bottom = viewport.height();
+    qreal top = area_.shownRect(block).top();
+    // Most drawing (the caret blinking, a keystroke in a coloured line) shows the same lines in the
+    // same colours: nothing to do.
+    const Shown now{block, top, bottom, layout->documentSize(), colouring_};
+    if (now == shown_)
+        return;
     int state = enabled_ ? stateBefore(block) : kHtmlTextState;
-    int changedFrom = -1;
-    int changedTo = -1;
 
     formatting_ = true;
+    std::vector<QTextCursor> shownLines;
     for (; block.isValid() && top < bottom; block = block.next()) {
+        if (enabled_)
+            shownLines.emplace_back(block);
         ColouredBlock* coloured = colouredBlock(block);
-        bool changed = false;
+        bool recoloured = false;
         if (enabled_) {
             if (!coloured || coloured->startState != state || coloured->colouring != colouring_) {
                 const QString text = block.text();
@@ -176,14 +296,10 @@ void HtmlHighlighter::formatShownBlocks() {
                     endState = htmlEndState(view(text), state);
                 } else {
                     const HtmlLine line = htmlLine(view(text), state);
-                    for (const HtmlSpan& span : line.spans) {
-                        QTextCharFormat format;
-                        format.setForeground(colours_[static_cast<std::size_t>(span.role)]);
-                        ranges.append({span.start, span.length, format});
-                    }
+                    ranges = colouredRanges(text, line.spans);
                     endState = line.endState;
                 }
-                block.layout()->setFormats(ranges);
+                recoloured = recolour(block, ranges);
                 if (!coloured) {
                     coloured = new ColouredBlock;
                     block.setUserData(coloured);
@@ -191,27 +307,24 @@ void HtmlHighlighter::formatShownBlocks() {
                 coloured->startState = state;
                 coloured->endState = endState;
                 coloured->colouring = colouring_;
-                changed = true;
             }
             state = coloured->endState;
             block.setUserState(state);
             knownUpTo_ = std::max(knownUpTo_, block.position() + block.length());
         } else if (coloured) {
-            block.layout()->setFormats({});
+            recoloured = recolour(block, {});
             block.setUserData(nullptr);
-            changed = true;
         }
-        if (changed) {
-            if (changedFrom < 0)
-                changedFrom = block.position();
-            changedTo = block.position() + block.length();
-        }
-        top += layout->blockBoundingRect(block).height();
+        const qreal height = layout->blockBoundingRect(block).height();
+        const QRect shown(0, static_cast<int>(top), viewport.width(),
+                          static_cast<int>(std::ceil(height)) + 1);
+        if (recoloured && !(QRegion(shown) - drawing).isEmpty())
+            viewport.update(shown);
+        top += height;
     }
-    // The recoloured lines are laid out again before they are drawn.
-    if (changedFrom >= 0)
-        document->markContentsDirty(changedFrom, changedTo - changedFrom);
+    keepGlyphs(std::move(shownLines));
     formatting_ = false;
+    shown_ = now;
 }
 
 } // namespace pagewick

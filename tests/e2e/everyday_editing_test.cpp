@@ -85,7 +85,7 @@ TEST_F(EverydayEditing, KeysDoNothingWhileTheFirstRunSetupShows) {
 }
 
 // Where a page's parts are coloured on the delivered blue background, as "START LENGTH COLOR".
-const std::string kBodyOnBlue = R"("0 5 16765839" "6 7 7194367" "14 5 9103525" "19 1 16765839")";
+const std::string kBodyOnBlue = R"("0 6 16765839" "6 8 7194367" "14 5 9103525" "19 1 16765839")";
 const std::string kCommentOnBlue = R"("0 15 12369084")";
 const std::string kCommentOnBlack = R"("0 15 11842740")";
 

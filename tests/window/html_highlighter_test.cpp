@@ -16,15 +16,15 @@ QColor colourOf(const HtmlColours& colours, HtmlRole role) {
     return colours[static_cast<std::size_t>(role)];
 }
 
-// A line's coloured ranges as "START+LENGTH #rrggbb".
-QStringList formatsOf(const TextArea& area, int line) {
+// A line's runs of colour as "START+LENGTH #rrggbb", one after the other.
+std::string formatsOf(const TextArea& area, int line) {
     QStringList result;
     for (const QTextLayout::FormatRange& range : area.document()->findBlockByNumber(line).layout()->formats())
         result << QStringLiteral("%1+%2 %3")
                       .arg(range.start)
                       .arg(range.length)
                       .arg(range.format.foreground().color().name());
-    return result;
+    return result.join(QStringLiteral(", ")).toStdString();
 }
 
 void setBackground(TextArea& area, const QColor& colour) {
@@ -68,14 +68,15 @@ TEST(HtmlHighlighter, ColoursThePartsOfAPageAndTakesTheColoursAwayWhenSwitchedOf
         "<body bgcolor=\"red\">\r\nFish &amp; chips<!-- a\r\nnote -->\r\n<style>p {}</style>"));
     shown.highlighter->formatShownBlocks();
     HtmlColours colours = htmlColoursOn(Qt::blue);
-    auto in = [&colours](HtmlRole role) { return colourOf(colours, role).name(); };
-    const QStringList onBlue[] = {
-        {"0+5 " + in(HtmlRole::Tag), "6+7 " + in(HtmlRole::AttributeName),
-         "14+5 " + in(HtmlRole::AttributeValue), "19+1 " + in(HtmlRole::Tag)},
-        {"5+5 " + in(HtmlRole::Entity), "16+6 " + in(HtmlRole::Comment)},
-        {"0+8 " + in(HtmlRole::Comment)},
-        {"0+6 " + in(HtmlRole::Tag), "6+1 " + in(HtmlRole::Tag), "7+4 " + in(HtmlRole::Style),
-         "11+7 " + in(HtmlRole::Tag), "18+1 " + in(HtmlRole::Tag)},
+    auto in = [&colours](HtmlRole role) { return colourOf(colours, role).name().toStdString(); };
+    // Blanks and "=" between two parts take the colour of the part before them; neighbours of one
+    // colour are one run.
+    const std::string onBlue[] = {
+        "0+6 " + in(HtmlRole::Tag) + ", 6+8 " + in(HtmlRole::AttributeName) + ", 14+5 " +
+            in(HtmlRole::AttributeValue) + ", 19+1 " + in(HtmlRole::Tag),
+        "5+5 " + in(HtmlRole::Entity) + ", 16+6 " + in(HtmlRole::Comment),
+        "0+8 " + in(HtmlRole::Comment),
+        "0+7 " + in(HtmlRole::Tag) + ", 7+4 " + in(HtmlRole::Style) + ", 11+8 " + in(HtmlRole::Tag),
     };
     for (int line = 0; line < 4; ++line)
         EXPECT_EQ(formatsOf(area, line), onBlue[line]) << line;
@@ -85,15 +86,15 @@ TEST(HtmlHighlighter, ColoursThePartsOfAPageAndTakesTheColoursAwayWhenSwitchedOf
     shown.highlighter->formatShownBlocks();
     colours = htmlColoursOn(Qt::black);
     EXPECT_NE(colours, htmlColoursOn(Qt::blue));
-    EXPECT_EQ(formatsOf(area, 2), QStringList{"0+8 " + in(HtmlRole::Comment)});
+    EXPECT_EQ(formatsOf(area, 2), "0+8 " + in(HtmlRole::Comment));
 
     shown.highlighter->setEnabled(false);
     shown.highlighter->formatShownBlocks();
     for (int line = 0; line < 4; ++line)
-        EXPECT_EQ(formatsOf(area, line), QStringList()) << line;
+        EXPECT_EQ(formatsOf(area, line), "") << line;
     shown.highlighter->setEnabled(true);
     shown.highlighter->formatShownBlocks();
-    EXPECT_EQ(formatsOf(area, 2), QStringList{"0+8 " + in(HtmlRole::Comment)});
+    EXPECT_EQ(formatsOf(area, 2), "0+8 " + in(HtmlRole::Comment));
 }
 
 TEST(HtmlHighlighter, ColoursWhatShowsAndCarriesTheStateToLinesShownLater) {
@@ -111,28 +112,25 @@ TEST(HtmlHighlighter, ColoursWhatShowsAndCarriesTheStateToLinesShownLater) {
     };
     showLine(0);
     const HtmlColours colours = htmlColoursOn(Qt::blue);
-    const QString tags = colourOf(colours, HtmlRole::Tag).name();
-    const QStringList paragraph = {"0+2 " + tags,
-                                   "3+5 " + colourOf(colours, HtmlRole::AttributeName).name(),
-                                   "9+1 " + colourOf(colours, HtmlRole::AttributeValue).name(),
-                                   "10+1 " + tags,
-                                   "12+3 " + tags,
-                                   "15+1 " + tags};
-    const QStringList comment = {"0+16 " + colourOf(colours, HtmlRole::Comment).name()};
+    auto in = [&colours](HtmlRole role) { return colourOf(colours, role).name().toStdString(); };
+    const std::string paragraph = "0+3 " + in(HtmlRole::Tag) + ", 3+6 " + in(HtmlRole::AttributeName) +
+                                  ", 9+1 " + in(HtmlRole::AttributeValue) + ", 10+1 " + in(HtmlRole::Tag) +
+                                  ", 12+4 " + in(HtmlRole::Tag);
+    const std::string comment = "0+16 " + in(HtmlRole::Comment);
     EXPECT_EQ(formatsOf(area, 1), paragraph);
-    EXPECT_EQ(formatsOf(area, kLines), QStringList()); // never shown
+    EXPECT_EQ(formatsOf(area, kLines), ""); // never shown
 
     // A comment opened at the top colours the shown lines at once, and the others when they show.
     QTextCursor top(area.document());
     top.insertText(QStringLiteral("<!--"));
     showLine(0);
     EXPECT_EQ(formatsOf(area, 1), comment);
-    EXPECT_EQ(formatsOf(area, kLines), QStringList());
+    EXPECT_EQ(formatsOf(area, kLines), "");
     showLine(kLines);
     EXPECT_EQ(formatsOf(area, kLines), paragraph);
     showLine(kClosing - 1);
     EXPECT_EQ(formatsOf(area, kClosing - 1), comment);
-    EXPECT_EQ(formatsOf(area, kClosing), QStringList{"0+3 " + colourOf(colours, HtmlRole::Comment).name()});
+    EXPECT_EQ(formatsOf(area, kClosing), "0+3 " + in(HtmlRole::Comment));
 
     // Taken away again at the top, the comment leaves the lines further down as they show.
     top.setPosition(0);
@@ -140,7 +138,31 @@ TEST(HtmlHighlighter, ColoursWhatShowsAndCarriesTheStateToLinesShownLater) {
     top.removeSelectedText();
     shown.highlighter->formatShownBlocks();
     EXPECT_EQ(formatsOf(area, kClosing - 1), paragraph);
-    EXPECT_EQ(formatsOf(area, kClosing), QStringList());
+    EXPECT_EQ(formatsOf(area, kClosing), "");
+}
+
+TEST(HtmlHighlighter, ALineTypedIntoTakesItsNewColoursAsItChanges) {
+    ShownArea shown;
+    TextArea& area = shown.area;
+    area.setText(QStringLiteral("<p class=a>x</p>\r\n<b>y</b>"));
+    shown.highlighter->formatShownBlocks();
+    const HtmlColours colours = htmlColoursOn(Qt::blue);
+    auto in = [&colours](HtmlRole role) { return colourOf(colours, role).name().toStdString(); };
+
+    QTextCursor cursor(area.document());
+    cursor.setPosition(2);
+    cursor.insertText(QStringLiteral(" id=q"));
+    EXPECT_EQ(formatsOf(area, 0), "0+3 " + in(HtmlRole::Tag) + ", 3+3 " + in(HtmlRole::AttributeName) +
+                                      ", 6+2 " + in(HtmlRole::AttributeValue) + ", 8+6 " +
+                                      in(HtmlRole::AttributeName) + ", 14+1 " + in(HtmlRole::AttributeValue) +
+                                      ", 15+1 " + in(HtmlRole::Tag) + ", 17+4 " + in(HtmlRole::Tag));
+
+    // A quote left open runs on into the next line, which takes its colour when it is next drawn.
+    cursor.movePosition(QTextCursor::EndOfBlock);
+    cursor.insertText(QStringLiteral("<i title=\""));
+    EXPECT_EQ(formatsOf(area, 1), "0+3 " + in(HtmlRole::Tag) + ", 4+4 " + in(HtmlRole::Tag));
+    shown.highlighter->formatShownBlocks();
+    EXPECT_EQ(formatsOf(area, 1), "0+8 " + in(HtmlRole::AttributeValue));
 }
 
 } // namespace
