@@ -5,10 +5,11 @@
 
 Writes a page of about 20 MB in 300,000 lines, in which one word occurs 100,000 times, into a fresh
 working folder and runs pagewick-drive on it (offscreen). Each figure is the time of a
-script, less that of the script it extends, in seconds of processor time (the least of N runs):
+script less that of the script it extends, in seconds of processor time, the median of N runs:
 
     open         start, open the page                      less: start
-    typing       the same, then 1000 keystrokes, each drawn less: open
+    typing       the same, then 100 lines of HTML typed in the middle
+                 of the page a key at a time, each drawn       less: open
     typing <!--  the same, but "<!--" typed first at the top less: open
     replace all  the same, then Replace All of the word     less: open
 
@@ -17,6 +18,7 @@ Colours are switched through the per-user settings of the working folder (XDG_CO
 
 import os
 import resource
+import statistics
 import shutil
 import subprocess
 import sys
@@ -25,7 +27,7 @@ import tempfile
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 LINES = 300_000
 WORD = "gizmo"
-KEYSTROKES = 1000
+TYPED_LINES = 100
 
 
 def page_lines():
@@ -79,7 +81,7 @@ def run(drive, folder, script, highlight):
 
 def main():
     arguments = sys.argv[1:]
-    runs = 3
+    runs = 5
     if "--runs" in arguments:
         at = arguments.index("--runs")
         runs = int(arguments[at + 1])
@@ -94,7 +96,11 @@ def main():
 
     start = "start\nclick Panel6\n"
     opened = start + "answer open big.html\nclick Open1\n"
-    keystrokes = "".join("type Memo1 x\n" for _ in range(KEYSTROKES))
+    # A person's typing: lines of HTML, one key at a time, Enter at the end of each line.
+    typed = '<li class="item">Entry &amp; more</li>\n' * TYPED_LINES
+    keystrokes = "".join(
+        "type Memo1 %s\n" % {"\n": '"\\n"', '"': '"\\""'}.get(key, '"%s"' % key) for key in typed
+    )
     scripts = {
         "start": start,
         "open": opened,
@@ -113,7 +119,8 @@ def main():
         size = os.path.getsize(os.path.join(folder, "big.html"))
         print("page: %.1f MB, %d lines, %d times %r" % (size / 1e6, LINES, occurrences, WORD))
         # Colours off and on take turns, so that whatever else the machine does falls on both alike;
-        # each figure is the least time of its runs.
+        # each figure is the median, over the runs, of a script's time less that of the script it
+        # extends in the same run.
         times = {(highlight, name): [] for highlight in (False, True) for name in scripts}
         for _ in range(runs):
             for highlight in (False, True):
@@ -126,10 +133,11 @@ def main():
                         replaced = out.strip()
         if "replace all" in scripts:
             print(replaced)
-        figures = {
-            highlight: {name: min(times[(highlight, name)]) - min(times[(highlight, base[name])]) for name in base}
-            for highlight in (False, True)
-        }
+        def figure(highlight, name):
+            differences = [a - b for a, b in zip(times[(highlight, name)], times[(highlight, base[name])])]
+            return statistics.median(differences)
+
+        figures = {highlight: {name: figure(highlight, name) for name in base} for highlight in (False, True)}
         print("%-14s %12s %12s %8s" % ("seconds", "colours off", "colours on", "on/off"))
         for name in base:
             off, on = figures[False][name], figures[True][name]
