@@ -10,11 +10,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QFile>
 #include <QMimeData>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -471,7 +471,8 @@ void Driver::execute(const QStringList& words) {
             if (index < 0 || index >= entries.size())
                 throw ScriptError("no entry " + std::to_string(index) + " in " + name.toStdString());
             if (!menu->menuAction()->isEnabled() || !entries[index]->isEnabled())
-                throw ScriptError("entry " + std::to_string(index) + " of " + name.toStdString() + " is disabled");
+                throw ScriptError("entry " + std::to_string(index) + " of " + name.toStdString() +
+                                  " is disabled");
             emit menu->aboutToShow();
             menuEntries(menu)[index]->trigger();
         } else if (auto* combo = qobject_cast<QComboBox*>(target)) {
