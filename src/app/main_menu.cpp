@@ -15,6 +15,7 @@ struct MenuDecl {
     const char* parent;
     bool checkable = false;
     bool checked = false;
+    bool submenu = false; // a submenu whose entries are made while the program runs
 };
 
 constexpr MenuDecl kMenu[] = {
@@ -28,6 +29,8 @@ constexpr MenuDecl kMenu[] = {
     {"Print1", "Print", "File1"},
     {"", "", "File1"},
     {"Exit1", "Exit", "File1"},
+    {"", "", "File1"},
+    {"Recentfiles1", "Recent files", "File1", false, false, true},
 
     {"Edit20", "Edit", ""},
     {"Cut1", "Cut", "Edit20"},
@@ -35,6 +38,9 @@ constexpr MenuDecl kMenu[] = {
     {"Paste1", "Paste", "Edit20"},
     {"Undo1", "Undo", "Edit20"},
     {"SelectAll1", "Select All", "Edit20"},
+    {"", "", "Edit20"},
+    {"Find1", "Find…", "Edit20"},
+    {"Replace1", "Replace…", "Edit20"},
 
     {"SecondWindow1", "Text Area2", ""},
     {"Show1", "Show/Hide", "SecondWindow1"},
@@ -75,11 +81,14 @@ constexpr MenuDecl kMenu[] = {
     {"Left51", "Left +5", "MovePanels1"},
     {"Right5", "Right +5", "MovePanels1"},
     {"CutandPasteforme1", "Cut and Paste for me", "Settings1", true},
+    {"HighlightHTML1", "Highlight HTML", "Settings1", true, true},
     {"", "", "Program2"},
     {"Checkpage1", "Check page", "Program2"},
 };
 
 bool isSubmenu(const MenuDecl& row) {
+    if (row.submenu)
+        return true;
     for (const auto& other : kMenu)
         if (*row.name && std::string_view(other.parent) == row.name)
             return true;

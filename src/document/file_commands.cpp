@@ -61,16 +61,25 @@ void FileCommands::newDocument() {
 void FileCommands::open() {
     if (!mayDiscard())
         return;
-    if (const auto path = platform_.runOpenDialog(openDialog_))
-        openFile(*path);
+    const auto path = platform_.runOpenDialog(openDialog_);
+    if (!path)
+        return;
+    load(*path);
 }
 
 void FileCommands::openFile(const QString& path) {
+    if (!mayDiscard())
+        return;
+    load(path);
+}
+
+void FileCommands::load(const QString& path) {
     const TextFile file = loadTextFile(path);
     text_.memo().setText(file.text);
     text_.memo().document()->setModified(false);
     fileName_ = path;
     encoding_ = file.encoding;
+    used(path);
 }
 
 bool FileCommands::save() {
@@ -123,6 +132,12 @@ void FileCommands::write(const QString& path) {
     if (references > 0)
         platform_.showMessage(QCoreApplication::applicationName(),
                               QString::fromStdString(characterReferencesNotice(references)));
+    used(path);
+}
+
+void FileCommands::used(const QString& path) const {
+    for (const auto& listener : fileUsed_)
+        listener(path);
 }
 
 void FileCommands::selectApplicationTypeIfNeeded() {

@@ -5,7 +5,9 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
+#include <vector>
 
 namespace pagewick {
 
@@ -30,7 +32,8 @@ public:
 
     void newDocument();
     void open();
-    // Open without the dialog: the file at path becomes the document and its file name.
+    // Opens the file as Open does once its dialog is confirmed, after the unsaved-text question; a
+    // file that cannot be read throws cannotOpenFile.
     void openFile(const QString& path);
     // Both return false when the user cancelled; a failed write throws cannotCreateFile.
     bool save();
@@ -46,8 +49,15 @@ public:
 
     Encoding encoding() const { return encoding_; }
 
+    // Called with the path of every file the document is opened from or saved to.
+    void onFileUsed(std::function<void(const QString& path)> listener) {
+        fileUsed_.push_back(std::move(listener));
+    }
+
 private:
+    void load(const QString& path);
     void write(const QString& path);
+    void used(const QString& path) const;
     void selectApplicationTypeIfNeeded();
 
     MainText& text_;
@@ -56,6 +66,7 @@ private:
     FileDialogState& saveDialog_;
     QString fileName_;
     Encoding encoding_ = Encoding::Utf8;
+    std::vector<std::function<void(const QString&)>> fileUsed_;
 };
 
 } // namespace pagewick

@@ -168,6 +168,14 @@ void TextArea::undoOneStep() {
     undoing_ = false;
 }
 
+QTextBlock TextArea::firstShownBlock() const {
+    return firstVisibleBlock();
+}
+
+QRectF TextArea::shownRect(const QTextBlock& block) const {
+    return blockBoundingGeometry(block).translated(contentOffset());
+}
+
 void TextArea::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Undo)) {
         undoOneStep();

@@ -27,6 +27,10 @@ public:
 
     void undoOneStep();
 
+    // The first line shown, and where a line is drawn in the viewport.
+    QTextBlock firstShownBlock() const;
+    QRectF shownRect(const QTextBlock& block) const;
+
     // How lines wrap while word wrap is on: at word boundaries, or anywhere once the text holds a run
     // of characters too long to look for a word boundary in (see fitWrapToText).
     QTextOption::WrapMode wrapMode() const { return wordWrapMode(); }

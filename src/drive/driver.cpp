@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QMenu>
@@ -23,6 +24,10 @@
 #include <QStyleFactory>
 #include <QTabWidget>
 #include <QTimer>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QUrl>
 
 #include <algorithm>
 #include <chrono>
@@ -103,10 +108,52 @@ QString captionOf(QObject* control) {
         return menu->title();
     if (auto* window = qobject_cast<QWidget*>(control); window && window->isWindow())
         return window->windowTitle();
+    if (auto* window = qobject_cast<QWidget*>(control); window && window->isWindow())
+        return window->windowTitle();
     if (auto* page = qobject_cast<QWidget*>(control))
         if (QTabWidget* pages = pageControlOf(page))
             return pages->tabText(pages->indexOf(page));
     throw ScriptError("a " + std::string(control->metaObject()->className()) + " has no caption");
+}
+
+// The entries of a menu, separators left out.
+QList<QAction*> menuEntries(QMenu* menu) {
+    QList<QAction*> entries;
+    for (QAction* action : menu->actions())
+        if (!action->isSeparator())
+            entries.append(action);
+    return entries;
+}
+
+// Drops the data on the control, at its middle, as the desktop delivers a drop: to the innermost
+// widget there that takes drops, which may hand it on to those that hold it.
+void dropOn(QWidget* control, const QMimeData& data) {
+    QWidget* over = control;
+    if (auto* scrolled = qobject_cast<QAbstractScrollArea*>(control))
+        over = scrolled->viewport();
+    QWidget* target = over;
+    while (!target->acceptDrops() && !target->isWindow())
+        target = target->parentWidget();
+    if (!target->acceptDrops())
+        return;
+    const QPoint at = over->mapTo(target, over->rect().center());
+    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+    QDragEnterEvent enter(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted())
+        return;
+    QDragMoveEvent move(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
+    move.setDropAction(enter.dropAction());
+    move.accept();
+    QApplication::sendEvent(target, &move);
+    if (!move.isAccepted()) {
+        QDragLeaveEvent leave;
+        QApplication::sendEvent(target, &leave);
+        return;
+    }
+    QDropEvent drop(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
+    drop.setDropAction(move.dropAction());
+    QApplication::sendEvent(target, &drop);
 }
 
 // The palette roles of a control's background and text.
@@ -474,7 +521,16 @@ void Driver::execute(const QStringList& words) {
     } else if (command == QLatin1String("choose")) {
         expectWords(words, 3);
         const int index = number(words[2], "an index");
-        if (auto* combo = qobject_cast<QComboBox*>(target)) {
+        if (auto* menu = qobject_cast<QMenu*>(target)) {
+            const QList<QAction*> entries = menuEntries(menu);
+            if (index < 0 || index >= entries.size())
+                throw ScriptError("no entry " + std::to_string(index) + " in " + name.toStdString());
+            if (!menu->menuAction()->isEnabled() || !entries[index]->isEnabled())
+                throw ScriptError("entry " + std::to_string(index) + " of " + name.toStdString() +
+                                  " is disabled");
+            emit menu->aboutToShow();
+            menuEntries(menu)[index]->trigger();
+        } else if (auto* combo = qobject_cast<QComboBox*>(target)) {
             if (index < -1 || index >= combo->count())
                 throw ScriptError("no entry " + std::to_string(index) + " in " + name.toStdString());
             combo->setCurrentIndex(index);
@@ -511,6 +567,39 @@ void Driver::execute(const QStringList& words) {
     } else if (command == QLatin1String("focus")) {
         expectWords(words, 2);
         widget(name)->setFocus(Qt::OtherFocusReason);
+    } else if (command == QLatin1String("key")) {
+        expectWords(words, 3);
+        const QKeySequence keys = QKeySequence::fromString(words[2], QKeySequence::PortableText);
+        if (keys.isEmpty())
+            throw ScriptError("not a key sequence: " + words[2].toStdString());
+        for (int i = 0; i < keys.count(); ++i)
+            if (keys[i].key() == Qt::Key_unknown)
+                throw ScriptError("not a key sequence: " + words[2].toStdString());
+        // The keys go where the keyboard focus is: NAME's window is the active one, and NAME (but for
+        // `window`) has the focus.
+        QWidget* receiver = widget(name);
+        receiver->window()->activateWindow();
+        QApplication::processEvents();
+        if (name == QLatin1String("window")) {
+            if (QWidget* focused = receiver->focusWidget())
+                receiver = focused;
+        } else {
+            receiver->setFocus(Qt::OtherFocusReason);
+        }
+        QTest::keySequence(receiver, keys);
+    } else if (command == QLatin1String("drop")) {
+        expectWords(words, 4);
+        QMimeData data;
+        if (words[2] == QLatin1String("file")) {
+            const QUrl file = QUrl::fromLocalFile(QFileInfo(words[3]).absoluteFilePath());
+            data.setUrls({file});
+            data.setText(file.toString()); // as file managers offer it
+        } else if (words[2] == QLatin1String("text")) {
+            data.setText(words[3]);
+        } else {
+            throw ScriptError("`drop` takes file PATH or text TEXT");
+        }
+        dropOn(widget(name), data);
     } else if (command == QLatin1String("sheet")) {
         expectWords(words, 3);
         QFile file(words[2]);
@@ -618,6 +707,22 @@ void Driver::show(const QStringList& words) {
         result(QStringLiteral("type=%1 title=%2").arg(dialog.selectedType).arg(quoted(dialog.title)));
         return;
     }
+    if (what == QLatin1String("formats")) {
+        // The colours the text area gives parts of line LINE, as "START LENGTH COLOR" items.
+        expectWords(words, 4);
+        auto* area = as<TextArea>(control(words[2]), words[2], "show the formats of");
+        const QTextBlock block = area->document()->findBlockByNumber(number(words[3], "LINE"));
+        if (!block.isValid())
+            throw ScriptError("no line " + words[3].toStdString() + " in " + words[2].toStdString());
+        QStringList items;
+        for (const QTextLayout::FormatRange& range : block.layout()->formats())
+            items << QStringLiteral("%1 %2 %3")
+                         .arg(range.start)
+                         .arg(range.length)
+                         .arg(numberFromColour(range.format.foreground().color()));
+        result(list(items));
+        return;
+    }
     expectWords(words, 3);
     const QString name = words[2];
     QObject* target = control(name);
@@ -688,7 +793,10 @@ void Driver::show(const QStringList& words) {
         result(value);
     } else if (what == QLatin1String("items")) {
         QStringList items;
-        if (auto* combo = qobject_cast<QComboBox*>(target)) {
+        if (auto* menu = qobject_cast<QMenu*>(target)) {
+            for (QAction* entry : menuEntries(menu))
+                items << entry->iconText();
+        } else if (auto* combo = qobject_cast<QComboBox*>(target)) {
             for (int i = 0; i < combo->count(); ++i)
                 items << combo->itemText(i);
         } else {

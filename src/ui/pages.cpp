@@ -3,11 +3,14 @@
 #include "ui/divisions_page.h"
 #include "ui/example_page_writer.h"
 #include "ui/example_request.h"
+#include "ui/file_drop.h"
 #include "ui/find_line.h"
+#include "ui/find_replace_dialog.h"
 #include "ui/forms_page.h"
 #include "ui/frames_sound_page.h"
 #include "ui/help_commands.h"
 #include "ui/html_application_page.h"
+#include "ui/html_highlighting.h"
 #include "ui/html_page.h"
 #include "ui/javascript_page.h"
 #include "ui/list_builder_panel.h"
@@ -16,11 +19,13 @@
 #include "ui/page_body_panels.h"
 #include "ui/page_check.h"
 #include "ui/printing.h"
+#include "ui/recent_files.h"
 #include "ui/remote_window_page.h"
 #include "ui/scriptlets_page.h"
 #include "ui/second_text_area.h"
 #include "ui/sliding_text_page.h"
 #include "ui/snippet_library_page.h"
+#include "ui/standard_shortcuts.h"
 #include "ui/tag_toolbar.h"
 #include "ui/view_settings.h"
 
@@ -60,6 +65,12 @@ constexpr PageMaker kPages[] = {
     make<HtmlApplicationPage>,
     make<ExamplePageWriter>,
     make<PageCheck>,
+    make<StandardShortcuts>,
+    make<FindReplaceDialog>,
+    make<HtmlHighlighting>,
+    make<RecentFiles>,
+    // Files dropped on any text area are opened: it comes after every page that has one.
+    make<FileDrop>,
 };
 
 } // namespace

@@ -95,7 +95,8 @@ DriveResult WorkFolder::drive(const std::string& script) const {
     process.setWorkingDirectory(dir_.path());
     auto environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir_.path());
+    // The settings kept per user go to the working folder, never to the user's own.
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir_.path() + QStringLiteral("/.config"));
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(PAGEWICK_DRIVE), {QStringLiteral("-")});
     process.write(QByteArray::fromStdString(script));

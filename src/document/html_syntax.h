@@ -1,0 +1,43 @@
+#pragma once
+
+// The parts of HTML source that the text area shows in colour, found one line at a time. A line is read
+// from the state the line before it ended in, so that comments, tags, quoted values and script or style
+// content can run over several lines; nothing but that state passes from one line to the next.
+
+#include <string_view>
+#include <vector>
+
+namespace pagewick {
+
+enum class HtmlRole {
+    Tag,            // "<", "</", the element name, ">" and "/>"
+    AttributeName,  // within a tag
+    AttributeValue, // quoted with its quotes, or unquoted
+    Comment,        // "<!--" to "-->"
+    Entity,         // "&amp;", "&#160;", "&#xA0;" in text
+    Script,         // the content of a script element
+    Style,          // the content of a style element
+};
+
+struct HtmlSpan {
+    int start = 0;
+    int length = 0;
+    HtmlRole role = HtmlRole::Tag;
+
+    bool operator==(const HtmlSpan&) const = default;
+};
+
+// The state before the first line of a text: outside any tag.
+inline constexpr int kHtmlTextState = 0;
+
+struct HtmlLine {
+    std::vector<HtmlSpan> spans; // in order, none overlapping; plain text has none
+    int endState = kHtmlTextState;
+};
+
+// The coloured parts of a line that starts in the given state, and the state it ends in.
+HtmlLine htmlLine(std::u16string_view line, int startState);
+// Only the state the line ends in: the same reading, without collecting its parts.
+int htmlEndState(std::u16string_view line, int startState);
+
+} // namespace pagewick

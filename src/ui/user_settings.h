@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QSettings>
+
+namespace pagewick {
+
+// What the editor keeps per user through the desktop's own settings store, apart from the settings
+// files of the working folder: the recent files and whether HTML is coloured.
+class UserSettings : public QSettings {
+public:
+    UserSettings()
+        : QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Pagewick"),
+                    QStringLiteral("Pagewick")) {}
+};
+
+} // namespace pagewick
