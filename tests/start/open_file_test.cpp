@@ -2,6 +2,7 @@
 #include "app/main_window.h"
 #include "app/working_folder.h"
 #include "document/text_area.h"
+#include "support/recording_platform.h"
 
 #include <QAction>
 #include <QDir>
@@ -12,34 +13,6 @@
 
 namespace pagewick {
 namespace {
-
-// The desktop with no person at it: every dialog is cancelled and every box is written down.
-class RecordingPlatform : public Platform {
-public:
-    QStringList boxes;
-
-    std::optional<QString> runOpenDialog(FileDialogState&) override { return recordDialog("open"); }
-    std::optional<QString> runSaveDialog(FileDialogState&, const QString&) override {
-        return recordDialog("save");
-    }
-    std::optional<int> runColourDialog(int) override { return std::nullopt; }
-    std::optional<FontChoice> runFontDialog(const FontChoice&) override { return std::nullopt; }
-    bool runPrinterSetupDialog(QPrinter&) override { return false; }
-    bool runPrintDialog(QPrinter&) override { return false; }
-    void showError(const QString& text) override { boxes.append(text); }
-    void showMessage(const QString& caption, const QString& text) override {
-        boxes.append(caption + ": " + text);
-    }
-    UnsavedAnswer askUnsaved() override { return UnsavedAnswer::Cancel; }
-    void shellOpen(const QString&) override {}
-    void startProgram(const QString&) override {}
-
-private:
-    std::optional<QString> recordDialog(const char* kind) {
-        boxes.append(QStringLiteral("dialog ") + QLatin1String(kind));
-        return std::nullopt;
-    }
-};
 
 QByteArray contentsOf(const QString& path) {
     QFile file(path);

@@ -1,6 +1,7 @@
 // The window's pieces that meet the desktop directly: the shell's open and the command wrapper.
 
 #include "platform/platform.h"
+#include "support/recording_platform.h"
 #include "text/user_error.h"
 #include "ui/command.h"
 #include "ui/controls.h"
@@ -54,23 +55,6 @@ TEST(DesktopShell, APageIsNeverRunWhateverItsMode) {
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("ran")));
 }
 
-class RecordingPlatform : public Platform {
-public:
-    std::optional<QString> runOpenDialog(FileDialogState&) override { return std::nullopt; }
-    std::optional<QString> runSaveDialog(FileDialogState&, const QString&) override { return std::nullopt; }
-    std::optional<int> runColourDialog(int) override { return std::nullopt; }
-    std::optional<FontChoice> runFontDialog(const FontChoice&) override { return std::nullopt; }
-    bool runPrinterSetupDialog(QPrinter&) override { return false; }
-    bool runPrintDialog(QPrinter&) override { return false; }
-    void showError(const QString& text) override { errors << text; }
-    void showMessage(const QString&, const QString&) override {}
-    UnsavedAnswer askUnsaved() override { return UnsavedAnswer::Cancel; }
-    void shellOpen(const QString&) override {}
-    void startProgram(const QString&) override {}
-
-    QStringList errors;
-};
-
 // Whatever a command throws ends in an error box, never in the end of the program.
 TEST(CommandWrapper, EveryFailureOfACommandIsAnErrorBox) {
     ControlRegistry controls;
@@ -82,9 +66,9 @@ TEST(CommandWrapper, EveryFailureOfACommandIsAnErrorBox) {
     bool ran = false;
     commands.run([&] { ran = true; });
     EXPECT_TRUE(ran);
-    EXPECT_EQ(platform.errors, QStringList({QStringLiteral("Cannot open file big.htm."),
-                                            QStringLiteral("There is not enough memory for this command."),
-                                            QStringLiteral("The command failed: basic_string::_M_create.")}));
+    EXPECT_EQ(platform.boxes, QStringList({QStringLiteral("Cannot open file big.htm."),
+                                           QStringLiteral("There is not enough memory for this command."),
+                                           QStringLiteral("The command failed: basic_string::_M_create.")}));
 }
 
 } // namespace

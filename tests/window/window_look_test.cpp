@@ -5,6 +5,7 @@
 #include "app/application.h"
 #include "app/main_window.h"
 #include "platform/platform.h"
+#include "support/recording_platform.h"
 #include "ui/widgets.h"
 
 #include <QAbstractButton>
@@ -28,21 +29,6 @@
 
 namespace pagewick {
 namespace {
-
-class QuietPlatform : public Platform {
-public:
-    std::optional<QString> runOpenDialog(FileDialogState&) override { return std::nullopt; }
-    std::optional<QString> runSaveDialog(FileDialogState&, const QString&) override { return std::nullopt; }
-    std::optional<int> runColourDialog(int) override { return std::nullopt; }
-    std::optional<FontChoice> runFontDialog(const FontChoice&) override { return std::nullopt; }
-    bool runPrinterSetupDialog(QPrinter&) override { return false; }
-    bool runPrintDialog(QPrinter&) override { return false; }
-    void showError(const QString&) override {}
-    void showMessage(const QString&, const QString&) override {}
-    UnsavedAnswer askUnsaved() override { return UnsavedAnswer::Discard; }
-    void shellOpen(const QString&) override {}
-    void startProgram(const QString&) override {}
-};
 
 // The main window as the program makes it, in an empty folder: every control is built; start-up stops
 // at the first file it misses, which leaves the window in its design state.
@@ -76,7 +62,7 @@ protected:
 
     QString previous_;
     QTemporaryDir folder_;
-    QuietPlatform platform_;
+    RecordingPlatform platform_;
     std::unique_ptr<TForm1> window_;
 };
 
