@@ -113,13 +113,13 @@ HtmlColours htmlColoursOn(const QColor& background) {
     return colours;
 }
 
-HtmlHighlighter::HtmlHighlighter(TextArea& area) : QObject(&area), area_(area) {
+HtmlHighlighter::HtmlHighlighter(TextArea& area) : QObject(&area), area_(area), viewport_(area.viewport()) {
     QTextDocument* document = area.document();
     blockCount_ = document->blockCount();
     connect(document, &QTextDocument::contentsChange, this,
             [this](int position, int, int added) { contentsChanged(position, added); });
     connect(document, &QTextDocument::contentsChanged, this, [this] { changeLaidOut(); });
-    area.viewport()->installEventFilter(this);
+    viewport_->installEventFilter(this);
 }
 
 void HtmlHighlighter::setEnabled(bool enabled) {
@@ -131,7 +131,9 @@ void HtmlHighlighter::setEnabled(bool enabled) {
 }
 
 bool HtmlHighlighter::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == area_.viewport() && event->type() == QEvent::Paint)
+    // Compared with the viewport kept from the start: the filter also hears the viewport's last events
+    // while the text area that owns both is being destroyed, when the area is no longer one to ask.
+    if (event->type() == QEvent::Paint && watched == viewport_)
         formatShownBlocks(static_cast<QPaintEvent*>(event)->region());
     return false;
 }

@@ -63,6 +63,7 @@ private:
                                                    const std::vector<HtmlSpan>& spans) const;
 
     TextArea& area_;
+    QWidget* const viewport_; // the area's, kept so that the filter never asks a half-destroyed area
     bool enabled_ = true;
     bool formatting_ = false;
     // Blocks that start before this position hold the state they end in as their user state.
