@@ -127,7 +127,7 @@ void HtmlHighlighter::setEnabled(bool enabled) {
     shown_ = {};
     if (!enabled)
         keepGlyphs({});
-    area_.viewport()->update();
+    viewport_->update();
 }
 
 bool HtmlHighlighter::eventFilter(QObject* watched, QEvent* event) {
@@ -179,7 +179,7 @@ void HtmlHighlighter::changeLaidOut() {
     quietLayout_.reset();
     // The layout took the new colours as a change of several lines and would have had the whole text
     // area drawn again; the line is enough, or everything below it when its height changed.
-    QWidget& viewport = *area_.viewport();
+    QWidget& viewport = *viewport_;
     QRect shown = area_.shownRect(changedBlock_).toAlignedRect();
     shown.setLeft(0);
     shown.setRight(viewport.width());
@@ -272,7 +272,7 @@ void HtmlHighlighter::formatShownBlocks(const QRegion& drawing) {
     if (!block.isValid())
         return;
     const QAbstractTextDocumentLayout* layout = area_.document()->documentLayout();
-    QWidget& viewport = *area_.viewport();
+    QWidget& viewport = *viewport_;
     const qreal bottom = viewport.height();
     qreal top = area_.shownRect(block).top();
     // Most drawing (the caret blinking, a keystroke in a coloured line) shows the same lines in the
