@@ -6,13 +6,12 @@
 
 namespace pagewick {
 
-// The desktop with no person at it: every dialog is cancelled, the unsaved-text question takes
-// `unsavedAnswer`, and every box and dialog run is written down in `boxes` in the order it came:
-// an error as its text, a message as "CAPTION: TEXT", a file dialog as "dialog open|save".
+// The desktop with no person at it: every dialog and the unsaved-text question are cancelled, and
+// every box and dialog run is written down in `boxes` in the order it came: an error as its text, a
+// message as "CAPTION: TEXT", a file dialog as "dialog open|save".
 class RecordingPlatform : public Platform {
 public:
     QStringList boxes;
-    UnsavedAnswer unsavedAnswer = UnsavedAnswer::Cancel;
 
     std::optional<QString> runOpenDialog(FileDialogState&) override { return recordDialog("open"); }
     std::optional<QString> runSaveDialog(FileDialogState&, const QString&) override {
@@ -26,7 +25,7 @@ public:
     void showMessage(const QString& caption, const QString& text) override {
         boxes.append(caption + QStringLiteral(": ") + text);
     }
-    UnsavedAnswer askUnsaved() override { return unsavedAnswer; }
+    UnsavedAnswer askUnsaved() override { return UnsavedAnswer::Cancel; }
     void shellOpen(const QString&) override {}
     void startProgram(const QString&) override {}
 

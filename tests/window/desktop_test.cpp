@@ -1,6 +1,5 @@
 // The window's pieces that meet the desktop directly: the shell's open and the command wrapper.
 
-#include "platform/platform.h"
 #include "support/recording_platform.h"
 #include "text/user_error.h"
 #include "ui/command.h"

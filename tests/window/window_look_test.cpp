@@ -4,7 +4,6 @@
 
 #include "app/application.h"
 #include "app/main_window.h"
-#include "platform/platform.h"
 #include "support/recording_platform.h"
 #include "ui/widgets.h"
 
