@@ -2,7 +2,7 @@
 #include "app/command_line.h"
 #include "app/main_window.h"
 #include "app/working_folder.h"
-#include "ui/desktop_platform.h"
+#include "ui/desktop/desktop_platform.h"
 
 #include <QApplication>
 #include <QDir>

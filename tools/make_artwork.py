@@ -12,7 +12,7 @@ suits the screen); the About picture likewise; the window icon at each size a
 desktop asks for (window_icon_N.png).
 
 Usage:  python3 tools/make_artwork.py [output-folder]
-        (default output folder: src/ui/artwork beside this tools folder)
+        (default output folder: src/ui/kit/artwork beside this tools folder)
 """
 
 import math
@@ -837,7 +837,7 @@ def make_about(scale=1):
 
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
-    out_dir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "src", "ui", "artwork")
+    out_dir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "src", "ui", "kit", "artwork")
     os.makedirs(out_dir, exist_ok=True)
 
     def path(name, scale=1):

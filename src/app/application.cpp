@@ -1,6 +1,6 @@
 #include "app/application.h"
 
-#include "ui/window_style.h"
+#include "ui/kit/window_style.h"
 
 #include <QApplication>
 #include <QFont>

@@ -3,9 +3,9 @@
 #include "app/window_regions.h"
 #include "document/text_area.h"
 #include "settings/set_ini_lines.h"
-#include "ui/pages.h"
-#include "ui/scrolled_client_area.h"
-#include "ui/widgets.h"
+#include "ui/kit/scrolled_client_area.h"
+#include "ui/kit/widgets.h"
+#include "ui/pages/pages.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -5,11 +5,11 @@
 #include "platform/platform.h"
 #include "settings/line_file.h"
 #include "settings/settings_store.h"
-#include "ui/command.h"
-#include "ui/controls.h"
-#include "ui/layouts.h"
-#include "ui/page.h"
-#include "ui/shared_dialogs.h"
+#include "ui/kit/command.h"
+#include "ui/kit/controls.h"
+#include "ui/kit/layouts.h"
+#include "ui/kit/page.h"
+#include "ui/kit/shared_dialogs.h"
 
 #include <QMainWindow>
 #include <QPointer>

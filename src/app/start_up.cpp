@@ -5,8 +5,8 @@
 #include "document/text_area.h"
 #include "settings/settings_files.h"
 #include "settings/snippet_names.h"
-#include "ui/view_settings.h"
-#include "ui/widgets.h"
+#include "ui/kit/widgets.h"
+#include "ui/pages/view_settings.h"
 
 #include <QAction>
 #include <QFileInfo>

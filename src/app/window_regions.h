@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/controls.h"
+#include "ui/kit/controls.h"
 
 #include <span>
 

@@ -3,8 +3,8 @@
 #include "app/main_window.h"
 #include "document/text_area.h"
 #include "drive/script.h"
-#include "ui/page_check_window.h"
-#include "ui/widgets.h"
+#include "ui/kit/widgets.h"
+#include "ui/tools/page_check_window.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -23,10 +23,10 @@
 #include <QScrollBar>
 #include <QStyleFactory>
 #include <QTabWidget>
-#include <QTimer>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
@@ -187,7 +187,11 @@ QString sheetRow(QWidget* widget, const QString& name, QWidget* holder, int dept
         bounds = QRect(area->mapTo(pages, QPoint(0, 0)), area->size());
     }
     QString row = QString(depth * 2, QLatin1Char(' ')) + name + QLatin1Char(' ') + kind +
-                  QStringLiteral(" %1 %2 %3 %4").arg(bounds.x()).arg(bounds.y()).arg(bounds.width()).arg(bounds.height());
+                  QStringLiteral(" %1 %2 %3 %4")
+                      .arg(bounds.x())
+                      .arg(bounds.y())
+                      .arg(bounds.width())
+                      .arg(bounds.height());
     if (!ownVisible(widget))
         row += QStringLiteral(" hidden");
     if (widget->testAttribute(Qt::WA_Disabled))
@@ -220,10 +224,13 @@ QString sheetRow(QWidget* widget, const QString& name, QWidget* holder, int dept
     if (!items.isEmpty())
         row += QStringLiteral(" items=") + list(items);
     const auto [background, text] = colourRoles(widget);
-    if (widget->autoFillBackground() || qobject_cast<QLineEdit*>(widget) || qobject_cast<QPlainTextEdit*>(widget))
+    if (widget->autoFillBackground() || qobject_cast<QLineEdit*>(widget) ||
+        qobject_cast<QPlainTextEdit*>(widget))
         row += QStringLiteral(" color=%1").arg(numberFromColour(widget->palette().color(background)));
     row += QStringLiteral(" font=") + quoted(widget->font().family()) +
-           QStringLiteral(" %1 %2").arg(widget->font().pointSize()).arg(numberFromColour(widget->palette().color(text)));
+           QStringLiteral(" %1 %2")
+               .arg(widget->font().pointSize())
+               .arg(numberFromColour(widget->palette().color(text)));
     if (widget->font().bold())
         row += QStringLiteral(" bold");
     if (widget->font().italic())

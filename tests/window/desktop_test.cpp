@@ -2,9 +2,9 @@
 
 #include "support/recording_platform.h"
 #include "text/user_error.h"
-#include "ui/command.h"
-#include "ui/controls.h"
-#include "ui/desktop_platform.h"
+#include "ui/desktop/desktop_platform.h"
+#include "ui/kit/command.h"
+#include "ui/kit/controls.h"
 
 #include <QDir>
 #include <QFile>

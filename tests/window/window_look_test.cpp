@@ -5,7 +5,7 @@
 #include "app/application.h"
 #include "app/main_window.h"
 #include "support/recording_platform.h"
-#include "ui/widgets.h"
+#include "ui/kit/widgets.h"
 
 #include <QAbstractButton>
 #include <QApplication>

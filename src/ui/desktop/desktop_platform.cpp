@@ -1,0 +1,178 @@
+#include "ui/desktop/desktop_platform.h"
+
+#include "ui/kit/controls.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QProcess>
+#include <QPushButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace pagewick {
+
+namespace {
+
+QStringList nameFilters(const FileDialogState& dialog) {
+    QStringList filters;
+    for (const auto& type : dialog.types)
+        filters << type.label + QStringLiteral(" (") + type.pattern + QLatin1Char(')');
+    return filters;
+}
+
+// "*.html" names the extension "html"; a pattern such as "*" or "*hta" names none.
+QString extensionOf(const QString& pattern) {
+    if (pattern.startsWith(QLatin1String("*.")) && pattern.count(QLatin1Char('*')) == 1)
+        return pattern.mid(2);
+    return {};
+}
+
+std::optional<QString> runFileDialog(QWidget* parent, FileDialogState& dialog, QFileDialog::AcceptMode mode,
+                                     const QString& fileName) {
+    QFileDialog fileDialog(parent, dialog.title);
+    fileDialog.setAcceptMode(mode);
+    fileDialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                           : QFileDialog::AnyFile);
+    const QStringList filters = nameFilters(dialog);
+    fileDialog.setNameFilters(filters);
+    const int index = std::clamp(dialog.selectedType, 1, static_cast<int>(filters.size())) - 1;
+    auto suffixFor = [&](int typeIndex) {
+        const QString extension = extensionOf(dialog.types[static_cast<std::size_t>(typeIndex)].pattern);
+        return extension.isEmpty() ? dialog.defaultExtension : extension;
+    };
+    if (!filters.isEmpty()) {
+        fileDialog.selectNameFilter(filters[index]);
+        fileDialog.setDefaultSuffix(suffixFor(index));
+    }
+    QObject::connect(&fileDialog, &QFileDialog::filterSelected, &fileDialog, [&](const QString& filter) {
+        const int chosen = static_cast<int>(filters.indexOf(filter));
+        if (chosen >= 0)
+            fileDialog.setDefaultSuffix(suffixFor(chosen));
+    });
+    if (!fileName.isEmpty())
+        fileDialog.selectFile(fileName);
+    if (fileDialog.exec() != QDialog::Accepted || fileDialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    const int chosen = static_cast<int>(filters.indexOf(fileDialog.selectedNameFilter()));
+    if (chosen >= 0)
+        dialog.selectedType = chosen + 1;
+    return fileDialog.selectedFiles().constFirst();
+}
+
+// The font chooser with the colour of the text beside it.
+class FontAndColourDialog : public QDialog {
+public:
+    FontAndColourDialog(QWidget* parent, const FontChoice& start) : QDialog(parent), colour_(start.colour) {
+        setWindowTitle(QStringLiteral("Font"));
+        auto* layout = new QVBoxLayout(this);
+        fonts_ = new QFontDialog(this);
+        fonts_->setWindowFlags(Qt::Widget); // a part of this dialog, not a window of its own
+        fonts_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+        QFont font(start.name, start.pointSize);
+        font.setBold(start.bold);
+        font.setItalic(start.italic);
+        fonts_->setCurrentFont(font);
+        layout->addWidget(fonts_);
+        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+        colourButton_ = buttons->addButton(QStringLiteral("Colour..."), QDialogButtonBox::ActionRole);
+        showColour();
+        connect(colourButton_, &QPushButton::clicked, this, [this] {
+            const QColor chosen = QColorDialog::getColor(colourFromNumber(colour_), this);
+            if (chosen.isValid()) {
+                colour_ = numberFromColour(chosen);
+                showColour();
+            }
+        });
+        connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+        connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+        layout->addWidget(buttons);
+    }
+
+    FontChoice choice() const {
+        const QFont font = fonts_->currentFont();
+        return {font.family(), font.pointSize(), colour_, font.bold(), font.italic()};
+    }
+
+private:
+    void showColour() {
+        QPixmap swatch(16, 16);
+        swatch.fill(colourFromNumber(colour_));
+        colourButton_->setIcon(QIcon(swatch));
+    }
+
+    QFontDialog* fonts_;
+    QPushButton* colourButton_;
+    int colour_;
+};
+
+} // namespace
+
+std::optional<QString> DesktopPlatform::runOpenDialog(FileDialogState& dialog) {
+    return runFileDialog(window_, dialog, QFileDialog::AcceptOpen, {});
+}
+
+std::optional<QString> DesktopPlatform::runSaveDialog(FileDialogState& dialog, const QString& fileName) {
+    return runFileDialog(window_, dialog, QFileDialog::AcceptSave, fileName);
+}
+
+std::optional<int> DesktopPlatform::runColourDialog(int startColour) {
+    const QColor chosen = QColorDialog::getColor(colourFromNumber(startColour), window_);
+    if (!chosen.isValid())
+        return std::nullopt;
+    return numberFromColour(chosen);
+}
+
+std::optional<FontChoice> DesktopPlatform::runFontDialog(const FontChoice& start) {
+    FontAndColourDialog dialog(window_, start);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.choice();
+}
+
+bool DesktopPlatform::runPrinterSetupDialog(QPrinter& printer) {
+    QPageSetupDialog dialog(&printer, window_);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool DesktopPlatform::runPrintDialog(QPrinter& printer) {
+    QPrintDialog dialog(&printer, window_);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void DesktopPlatform::showError(const QString& text) {
+    QMessageBox::critical(window_, QApplication::applicationName(), text);
+}
+
+void DesktopPlatform::showMessage(const QString& caption, const QString& text) {
+    QMessageBox::information(window_, caption, text);
+}
+
+UnsavedAnswer DesktopPlatform::askUnsaved() {
+    const auto answer = QMessageBox::question(
+        window_, QApplication::applicationName(), QStringLiteral("The text has changed. Save the changes?"),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    if (answer == QMessageBox::Save)
+        return UnsavedAnswer::Save;
+    if (answer == QMessageBox::Discard)
+        return UnsavedAnswer::Discard;
+    return UnsavedAnswer::Cancel;
+}
+
+void DesktopPlatform::shellOpen(const QString& path) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+}
+
+void DesktopPlatform::startProgram(const QString& path) {
+    QProcess::startDetached(QFileInfo(path).absoluteFilePath(), {}, QDir::currentPath());
+}
+
+} // namespace pagewick

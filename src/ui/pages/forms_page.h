@@ -1,0 +1,18 @@
+#pragma once
+
+#include "tabs/forms.h"
+#include "ui/kit/page.h"
+
+namespace pagewick {
+
+// The "FORMS" tab: a form that mails its contents, submit and reset buttons, input elements of four
+// kinds, a multi-line text field and selection lists, with the mail-to and input panels over the tab.
+class FormsPage : public Page {
+public:
+    explicit FormsPage(const PageContext& page);
+
+private:
+    FormsPanels panels_;
+};
+
+} // namespace pagewick

@@ -1,0 +1,85 @@
+#include "ui/pages/pages.h"
+
+#include "ui/pages/divisions_page.h"
+#include "ui/pages/example_page_writer.h"
+#include "ui/pages/example_request.h"
+#include "ui/pages/find_line.h"
+#include "ui/pages/forms_page.h"
+#include "ui/pages/frames_sound_page.h"
+#include "ui/pages/help_commands.h"
+#include "ui/pages/html_application_page.h"
+#include "ui/pages/html_page.h"
+#include "ui/pages/javascript_page.h"
+#include "ui/pages/list_builder_panel.h"
+#include "ui/pages/meta_scroll_page.h"
+#include "ui/pages/mouse_over_page.h"
+#include "ui/pages/page_body_panels.h"
+#include "ui/pages/printing.h"
+#include "ui/pages/remote_window_page.h"
+#include "ui/pages/scriptlets_page.h"
+#include "ui/pages/second_text_area.h"
+#include "ui/pages/sliding_text_page.h"
+#include "ui/pages/snippet_library_page.h"
+#include "ui/pages/tag_toolbar.h"
+#include "ui/pages/view_settings.h"
+#include "ui/tools/file_drop.h"
+#include "ui/tools/find_replace_dialog.h"
+#include "ui/tools/html_highlighting.h"
+#include "ui/tools/page_check.h"
+#include "ui/tools/recent_files.h"
+#include "ui/tools/standard_shortcuts.h"
+
+namespace pagewick {
+
+namespace {
+
+using PageMaker = std::unique_ptr<Page> (*)(const PageContext&);
+
+template <class P> std::unique_ptr<Page> make(const PageContext& context) {
+    return std::make_unique<P>(context);
+}
+
+// The pages of the window. A new page is one line here.
+constexpr PageMaker kPages[] = {
+    make<TagToolbar>,
+    make<PageBodyPanels>,
+    make<HtmlPage>,
+    make<ViewSettings>,
+    make<SecondTextArea>,
+    make<FindLine>,
+    make<Printing>,
+    make<ListBuilderPanel>,
+    make<HelpCommands>,
+    make<FormsPage>,
+    make<JavaScriptPage>,
+    make<SnippetLibraryPage>,
+    make<SlidingTextPage>,
+    make<DivisionsPage>,
+    // The warning panel comes before the tabs that request pages, and its "OK" after them.
+    make<ExampleRequest>,
+    make<MetaScrollPage>,
+    make<FramesSoundPage>,
+    make<ScriptletsPage>,
+    make<MouseOverPage>,
+    make<RemoteWindowPage>,
+    make<HtmlApplicationPage>,
+    make<ExamplePageWriter>,
+    make<PageCheck>,
+    make<StandardShortcuts>,
+    make<FindReplaceDialog>,
+    make<HtmlHighlighting>,
+    make<RecentFiles>,
+    // Files dropped on any text area are opened: it comes after every page that has one.
+    make<FileDrop>,
+};
+
+} // namespace
+
+std::vector<std::unique_ptr<Page>> buildPages(const PageContext& context) {
+    std::vector<std::unique_ptr<Page>> pages;
+    for (const PageMaker maker : kPages)
+        pages.push_back(maker(context));
+    return pages;
+}
+
+} // namespace pagewick

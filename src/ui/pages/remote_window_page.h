@@ -1,0 +1,19 @@
+#pragma once
+
+#include "tabs/remote_windows.h"
+#include "ui/kit/page.h"
+
+#include <functional>
+
+namespace pagewick {
+
+// The "Windows" tab: the settings of the remote-window page.
+class RemoteWindowPage : public Page {
+public:
+    explicit RemoteWindowPage(const PageContext& page);
+};
+
+// Reads the tab's fields as they are at the moment of the call; the controls are resolved here, once.
+std::function<RemoteWindowFields()> remoteWindowSettings(const PageContext& page);
+
+} // namespace pagewick

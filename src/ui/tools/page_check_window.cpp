@@ -1,0 +1,241 @@
+#include "ui/tools/page_check_window.h"
+
+#include "ui/kit/page.h"
+#include "ui/kit/widgets.h"
+
+#include <QCloseEvent>
+#include <QPushButton>
+
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <new>
+#include <thread>
+
+#ifdef __linux__
+#include <pthread.h>
+#include <sched.h>
+#endif
+
+namespace pagewick {
+
+// One check on its thread. The window stops waiting for it by clearing the receiver under the lock,
+// so that the thread never posts to a window that is gone or waits for another check.
+struct PageCheckRun {
+    std::atomic<bool> cancelled = false;
+    std::mutex delivery;
+    PageCheckWindow* receiver = nullptr; // guarded by delivery
+};
+
+namespace {
+
+constexpr char kNoProblems[] = "No problems found.";
+// Rows listed at a time: listing a few hundred thousand findings must not hold up the typing.
+constexpr int kRowsAtATime = 2000;
+
+// clang-format off
+constexpr ControlDecl kControls[] = {
+    rows::check("CheckBox20", "", {8, 8, 109, 17}, "Show warnings").checkedAtStart(),
+    rows::label("Label200", "", {128, 10, 69, 13}, "HTML version:"),
+    rows::listCombo("ComboBox20", "", {200, 6, 105, 21}, {}),
+    rows::button("Button200", "", {397, 4, 75, 25}, "Check again"),
+    rows::listBox("ListBox2", "", {8, 36, 464, 196}, {}).withAccessibleName("Findings"),
+    rows::label("Label201", "", {8, 238, 464, 16}, ""),
+};
+// clang-format on
+
+// A page this long takes a check of a second or more: its thread runs only on processor time that
+// nothing else wants, so that typing goes on as fast as without a check. A shorter page is checked at
+// full speed, done before the user notices.
+constexpr qsizetype kLongPage = 1'000'000;
+
+void giveWayToTheWindow() {
+#ifdef __linux__
+    sched_param idle{};
+    pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle);
+#endif
+}
+
+constexpr int kWidth = 480;
+constexpr int kHeight = 260;
+constexpr int kFrameRoom = 48; // the window's title bar and frame, and a desktop's panel below
+
+QString counted(std::size_t count, const char* one, const char* many) {
+    return QString::number(count) + QLatin1Char(' ') + QString::fromUtf8(count == 1 ? one : many);
+}
+
+} // namespace
+
+PageCheckWindow::PageCheckWindow(const PageContext& page)
+    : QWidget(&page.window, Qt::Window), findings_(nullptr), summary_(nullptr), againButton_(nullptr) {
+    setWindowTitle(QStringLiteral("Check page"));
+    // A window of its own looks like the main window.
+    setFont(page.window.font());
+    setPalette(page.window.palette());
+    resize(kWidth, kHeight);
+    page.controls.add(QStringLiteral("Form2"), this);
+    const PageContext inside{page.controls, page.commands, page.platform,   page.text, page.files,
+                             page.dialogs,  page.store,    page.layoutCopy, *this,     page.window};
+    inside.build(kControls);
+    findings_ = &page.get<ListBox>("ListBox2");
+    summary_ = &page.get<Label>("Label201");
+    againButton_ = &page.get<QPushButton>("Button200");
+    findings_->setUniformItemSizes(true);
+    listing_.setInterval(0);
+    connect(&listing_, &QTimer::timeout, this, &PageCheckWindow::listSome);
+}
+
+PageCheckWindow::~PageCheckWindow() {
+    cancel();
+}
+
+void PageCheckWindow::check(const QString& text, Encoding encoding, const std::string& htmlVersion) {
+    cancel();
+    last_.reset();
+    listed_.clear();
+    findings_->clear();
+    summary_->setText(QStringLiteral("Checking the page\u2026"));
+
+    auto run = std::make_shared<PageCheckRun>();
+    run->receiver = this;
+    const std::uint64_t id = ++checks_;
+    std::thread([run, id, text, encoding, htmlVersion] {
+        auto outcome = std::make_shared<Outcome>();
+        try {
+            const QByteArray utf8 = text.toUtf8();
+            if (utf8.size() >= kLongPage)
+                giveWayToTheWindow();
+            auto findings =
+                checkPage(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())), encoding,
+                          htmlVersion, run->cancelled);
+            if (!findings)
+                return;
+            outcome->findings = listedFindings(std::move(*findings), true);
+            outcome->rows.reserve(static_cast<qsizetype>(outcome->findings.size()));
+            for (const Finding& finding : outcome->findings)
+                outcome->rows << QString::fromStdString(findingRow(finding));
+        } catch (const std::bad_alloc&) {
+            *outcome = {{}, {}, "There is not enough memory to check the page"};
+        } catch (const std::exception& error) {
+            *outcome = {{}, {}, std::string("The page check failed: ") + error.what()};
+        }
+        const std::lock_guard lock(run->delivery);
+        if (PageCheckWindow* window = run->receiver)
+            QMetaObject::invokeMethod(
+                window, [window, id, outcome] { window->receive(id, outcome); }, Qt::QueuedConnection);
+    }).detach();
+    running_ = std::move(run);
+}
+
+void PageCheckWindow::cancel() {
+    listing_.stop();
+    if (!running_)
+        return;
+    {
+        const std::lock_guard lock(running_->delivery);
+        running_->receiver = nullptr;
+    }
+    running_->cancelled = true;
+    running_.reset();
+    summary_->setText(QStringLiteral("The check was cancelled."));
+}
+
+bool PageCheckWindow::isChecking() const {
+    return running_ || listing_.isActive();
+}
+
+void PageCheckWindow::receive(std::uint64_t check, const std::shared_ptr<Outcome>& outcome) {
+    if (!running_ || check != checks_)
+        return; // a check cancelled after it had posted its outcome
+    running_.reset();
+    if (!outcome->failure.empty()) {
+        summary_->setText(QStringLiteral("The check failed."));
+        emit failed(QString::fromStdString(outcome->failure) + QLatin1Char('.'));
+        return;
+    }
+    last_ = outcome;
+    list();
+}
+
+void PageCheckWindow::setShowWarnings(bool show) {
+    showWarnings_ = show;
+    if (last_ && !running_)
+        list();
+}
+
+const Finding* PageCheckWindow::findingAt(int row) const {
+    if (!last_ || row < 0 || static_cast<std::size_t>(row) >= listed_.size())
+        return nullptr;
+    return &last_->findings[static_cast<std::size_t>(listed_[static_cast<std::size_t>(row)])];
+}
+
+void PageCheckWindow::list() {
+    listing_.stop();
+    findings_->clear();
+    listed_.clear();
+    for (std::size_t i = 0; i < last_->findings.size(); ++i)
+        if (showWarnings_ || last_->findings[i].level == FindingLevel::Error)
+            listed_.push_back(static_cast<int>(i));
+    nextRow_ = 0;
+    if (listed_.empty()) {
+        findings_->addItem(QString::fromUtf8(kNoProblems));
+        showSummary();
+        return;
+    }
+    listSome();
+    if (static_cast<std::size_t>(nextRow_) < listed_.size())
+        listing_.start();
+}
+
+void PageCheckWindow::listSome() {
+    QStringList rows;
+    const auto end = std::min(listed_.size(), static_cast<std::size_t>(nextRow_ + kRowsAtATime));
+    for (auto row = static_cast<std::size_t>(nextRow_); row < end; ++row)
+        rows << last_->rows[listed_[row]];
+    findings_->addItems(rows);
+    nextRow_ = static_cast<int>(end);
+    if (end == listed_.size()) {
+        listing_.stop();
+        showSummary();
+    }
+}
+
+void PageCheckWindow::showSummary() {
+    std::size_t errors = 0;
+    for (const Finding& finding : last_->findings)
+        errors += finding.level == FindingLevel::Error ? 1 : 0;
+    const std::size_t warnings = last_->findings.size() - errors;
+    QString summary =
+        counted(errors, "error", "errors") + QStringLiteral(", ") + counted(warnings, "warning", "warnings");
+    if (!showWarnings_ && warnings > 0)
+        summary += QStringLiteral(" (not shown)");
+    summary_->setText(summary);
+}
+
+void PageCheckWindow::showEvent(QShowEvent* event) {
+    if (!placed_) {
+        // At its first showing the window stands across the foot of the main window, where it hides the
+        // least of the text; from then on it stays where the user puts it.
+        placed_ = true;
+        const QRect owner = parentWidget()->frameGeometry();
+        move(owner.center().x() - width() / 2, std::max(owner.top(), owner.bottom() - height() - kFrameRoom));
+    }
+    QWidget::showEvent(event);
+}
+
+void PageCheckWindow::closeEvent(QCloseEvent* event) {
+    cancel();
+    QWidget::closeEvent(event);
+}
+
+void PageCheckWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // The list takes what the window gains; the button keeps to the right and the summary to the bottom.
+    const int w = width();
+    const int h = height();
+    againButton_->move(w - 83, againButton_->y());
+    findings_->resize(std::max(0, w - 16), std::max(0, h - 64));
+    summary_->setGeometry(8, h - 22, std::max(0, w - 16), summary_->height());
+}
+
+} // namespace pagewick
