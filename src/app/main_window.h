@@ -15,6 +15,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace pagewick {
@@ -43,15 +44,24 @@ public:
     void openFile(const QString& path);
 
     void applyLayout(Layout layout);
+    // "Fit window": arranges the window by its client area's size, now and at every resize until
+    // another layout is applied.
+    void fitWindow();
     void selectTabPage(const QString& page);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildWindow();
     void buildMenu();
     void connectCommands();
+
+    // Layouts: the regions placed, the check mark set and the layout line of set.ini written.
+    void arrange(const LayoutGeometry& geometry, Layout storedAs);
+    void refitWindow();
+    QWidget& clientView() const; // what shows of the client area: its size is the window's room
 
     // Start-up and close.
     void FormCreate();
@@ -87,6 +97,7 @@ private:
     std::unique_ptr<FileCommands> fileCommands_;
     std::unique_ptr<PageContext> pageContext_;
     std::vector<std::unique_ptr<Page>> pages_;
+    std::optional<LayoutGeometry> fitted_; // while the window is fitted: the places of the last fit
 };
 
 } // namespace pagewick
