@@ -62,7 +62,7 @@ void TForm1::buildWindow() {
     fileCommands_ = std::make_unique<FileCommands>(*mainText_, platform_, dialogs_.open, dialogs_.save);
     pageContext_.reset(new PageContext{controls_, commands_, platform_, *mainText_, *fileCommands_, dialogs_,
                                        store_, layoutCopy_, *clientArea, *this});
-    pages_ = buildPages(*pageContext_);
+    pages_ = std::make_unique<Pages>(*pageContext_);
     // Cut and Copy serve the text area that last had the focus; the snippet editor's text is copied
     // out of it with them.
     for (TextArea* area : {memo1_, memo2_, controls_.get<TextArea>(QStringLiteral("Memo11"))})

@@ -20,6 +20,7 @@
 
 namespace pagewick {
 
+class Pages;
 class TextArea;
 
 // The caption of the main window.
@@ -34,8 +35,9 @@ public:
     explicit TForm1(Platform& platform);
     ~TForm1() override;
 
-    // A control, menu or menu item by its component name; nullptr when there is none.
-    QObject* control(const QString& name) const { return controls_.find(name); }
+    // A control, menu or menu item by its component name, with every control it holds; nullptr when
+    // there is none.
+    QObject* control(const QString& name) const { return controls_.reach(name); }
 
     const FileDialogState& openDialog() const { return dialogs_.open; }
     const FileDialogState& saveDialog() const { return dialogs_.save; }
@@ -96,7 +98,7 @@ private:
     std::unique_ptr<MainText> mainText_;
     std::unique_ptr<FileCommands> fileCommands_;
     std::unique_ptr<PageContext> pageContext_;
-    std::vector<std::unique_ptr<Page>> pages_;
+    std::unique_ptr<Pages> pages_;
     std::optional<LayoutGeometry> fitted_; // while the window is fitted: the places of the last fit
 };
 
