@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
@@ -47,9 +48,10 @@ void reportUnusableFolder(const QString& message) {
 
 // Where the build and the installation put the delivered files.
 const pagewick::DeliveryPlaces kDeliveryPlaces{
-    QString::fromUtf8(PAGEWICK_BUILD_FOLDER),       QString::fromUtf8(PAGEWICK_SOURCE_DATA),
-    QString::fromUtf8(PAGEWICK_BUILT_TUTORIAL),     QString::fromUtf8(PAGEWICK_INSTALLED_DATA),
-    QString::fromUtf8(PAGEWICK_INSTALLED_TUTORIAL),
+    QString::fromUtf8(PAGEWICK_BUILD_FOLDER),      QString::fromUtf8(PAGEWICK_SOURCE_DATA),
+    QString::fromUtf8(PAGEWICK_BUILT_TUTORIAL),    QString::fromUtf8(PAGEWICK_BUILT_CHECKER),
+    QString::fromUtf8(PAGEWICK_INSTALLED_DATA),    QString::fromUtf8(PAGEWICK_INSTALLED_TUTORIAL),
+    QString::fromUtf8(PAGEWICK_INSTALLED_CHECKER),
 };
 
 } // namespace
@@ -77,15 +79,20 @@ int main(int argc, char* argv[]) {
         pagewick::readCommandLine(QApplication::arguments(), QDir::currentPath());
     if (!answer.start)
         return print(answer);
+    const pagewick::DeliveredFiles delivered =
+        pagewick::locateDeliveredFiles(QApplication::applicationDirPath(), kDeliveryPlaces);
     try {
-        pagewick::enterWorkingFolder(*answer.start, pagewick::locateDeliveredFiles(
-                                                        QApplication::applicationDirPath(), kDeliveryPlaces));
+        pagewick::enterWorkingFolder(*answer.start, delivered);
     } catch (const pagewick::WorkingFolderError& error) {
         reportUnusableFolder(QString::fromUtf8(error.what()));
         return 1;
     }
 
-    pagewick::DesktopPlatform platform;
+    pagewick::DesktopPlatform platform({
+        {QString::fromUtf8(pagewick::kTutorialProgram),
+         QFileInfo(QString::fromUtf8(pagewick::kTutorialProgram)).absoluteFilePath()},
+        {QString::fromUtf8(pagewick::kCheckProgram), delivered.checkProgram},
+    });
     pagewick::TForm1 window(platform);
     platform.setWindow(&window);
     // Without a window manager nobody maximizes the window: give it the whole screen in any case.
