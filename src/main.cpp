@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
@@ -89,8 +88,7 @@ int main(int argc, char* argv[]) {
     }
 
     pagewick::DesktopPlatform platform({
-        {QString::fromUtf8(pagewick::kTutorialProgram),
-         QFileInfo(QString::fromUtf8(pagewick::kTutorialProgram)).absoluteFilePath()},
+        {QString::fromUtf8(pagewick::kTutorialProgram), delivered.tutorialProgram},
         {QString::fromUtf8(pagewick::kCheckProgram), delivered.checkProgram},
     });
     pagewick::TForm1 window(platform);

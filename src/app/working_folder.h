@@ -11,7 +11,7 @@ namespace pagewick {
 // Where the files delivered with the editor are.
 struct DeliveredFiles {
     QString dataFolder;      // its files and folders are copied into the working folder
-    QString tutorialProgram; // copied in as "qst.exe"
+    QString tutorialProgram; // started by "Quickstart", from where it is
     QString checkProgram;    // runs the page check
 };
 
@@ -41,8 +41,8 @@ public:
 };
 
 // Creates the folder where it is missing and copies into it every delivered file it lacks; a file
-// already there is never overwritten. The tutorial program is the editor's own: "qst.exe" is
-// replaced whenever it differs from the delivered one.
+// already there is never overwritten. The programs stay where they are installed: nothing of the
+// folder is ever run.
 void seedWorkingFolder(const QString& folder, const DeliveredFiles& delivered);
 
 // Makes the requested working folder the current directory, preparing the user's own first, and

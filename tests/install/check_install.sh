@@ -63,9 +63,7 @@ for _ in $(seq 1 300); do
   sleep 0.1
 done
 if [ "$(readlink "/proc/$editor/cwd" 2>/dev/null)" = "$work" ]; then
-  diff -r --exclude=qst.exe "$share/pagewick" "$work" || fail "the working folder differs from the installed data"
-  cmp "$prefix/libexec/pagewick/qst" "$work/qst.exe" || fail "qst.exe is not the installed tutorial"
-  [ -x "$work/qst.exe" ] || fail "qst.exe is not executable"
+  diff -r "$share/pagewick" "$work" || fail "the working folder differs from the installed data"
 else
   fail "the installed editor did not enter $work"
 fi

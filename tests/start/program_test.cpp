@@ -152,14 +152,11 @@ TEST(Program, PreparesTheUsersOwnFolderAndKeepsTheirFiles) {
     QTemporaryDir home;
     const QString work = home.filePath(QStringLiteral("pagewick"));
     const std::map<QString, QString> session{{QStringLiteral("XDG_DATA_HOME"), home.path()}};
+    // The delivered files and nothing else: the tutorial is started from where it is installed.
     std::map<std::string, QByteArray> expected = treeOf(kData);
-    QFile tutorial(QStringLiteral(PAGEWICK_TUTORIAL));
-    ASSERT_TRUE(tutorial.open(QIODevice::ReadOnly));
-    expected["qst.exe"] = tutorial.readAll();
 
     ASSERT_EQ(startAndStopInFolder({}, session, work), canonical(work).toStdString());
     EXPECT_EQ(treeOf(work), expected);
-    EXPECT_TRUE(QFileInfo(work + "/qst.exe").isExecutable());
 
     write(work + "/set.ini", "my settings\r\n");
     QFile::remove(work + "/New.html");

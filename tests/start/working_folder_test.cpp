@@ -52,8 +52,7 @@ protected:
     DeliveredFiles delivered() const { return {data(), tutorial(), {}}; }
 
     const std::map<std::string, std::string> kSeeded{{"set.ini", "delivered settings\r\n"},
-                                                     {"DB/ItemNames.ini", "Example Item\r\n"},
-                                                     {"qst.exe", "tutorial program v1"}};
+                                                     {"DB/ItemNames.ini", "Example Item\r\n"}};
 
     QTemporaryDir temp_;
 };
@@ -62,8 +61,7 @@ TEST_F(WorkingFolderTest, FirstStartCopiesEveryDeliveredFile) {
     seedWorkingFolder(work(), delivered());
     EXPECT_EQ(treeOf(work()), kSeeded);
     EXPECT_TRUE(QFileInfo(work() + "/Help").isDir());
-    // The tutorial keeps its mode; the user's copies are the user's to change.
-    EXPECT_TRUE(QFileInfo(work() + "/qst.exe").isExecutable());
+    // The user's copies are the user's to change.
     EXPECT_TRUE(QFile::permissions(work() + "/set.ini") & QFile::WriteOwner);
 }
 
@@ -72,14 +70,14 @@ TEST_F(WorkingFolderTest, LaterStartsKeepTheUsersFilesAndRestoreMissingOnes) {
     write(work() + "/set.ini", "my settings\r\n");
     QFile::remove(work() + "/DB/ItemNames.ini");
     write(work() + "/DB/My snippet.txt", "mine");
-    write(tutorial(), "tutorial program v2"); // a newer installation
+    // A tutorial copy that an older version put here stays as it is: it is the user's file now.
+    write(work() + "/qst.exe", "tutorial program v0");
 
     seedWorkingFolder(work(), delivered());
     EXPECT_EQ(treeOf(work()), (std::map<std::string, std::string>{{"set.ini", "my settings\r\n"},
                                                                   {"DB/ItemNames.ini", "Example Item\r\n"},
                                                                   {"DB/My snippet.txt", "mine"},
-                                                                  {"qst.exe", "tutorial program v2"}}));
-    EXPECT_TRUE(QFileInfo(work() + "/qst.exe").isExecutable());
+                                                                  {"qst.exe", "tutorial program v0"}}));
 }
 
 TEST_F(WorkingFolderTest, ALinkInTheUsersPlaceIsLeftAlone) {
@@ -103,11 +101,6 @@ TEST_F(WorkingFolderTest, FailuresNameTheFolder) {
          },
          "Cannot prepare the working folder " + work.toStdString() + ": the delivered files are not in " +
              temp_.filePath(QStringLiteral("none")).toStdString() + "."},
-        {[&] {
-             seedWorkingFolder(work, {data(), temp_.filePath(QStringLiteral("no-qst")), {}});
-         },
-         "Cannot prepare the working folder " + work.toStdString() + ": the tutorial program " +
-             temp_.filePath(QStringLiteral("no-qst")).toStdString() + " is missing."},
         {[&] {
              enterWorkingFolder({StartRequest::Folder::Given, underFile, {}}, delivered());
          },
