@@ -15,10 +15,11 @@
 
 namespace {
 
-QStringList argumentsOf(int argc, char* argv[]) {
-    QStringList arguments;
+// The arguments as the system gave them: the command line reads them itself, Qt gets none of them.
+QByteArrayList argumentsOf(int argc, char* argv[]) {
+    QByteArrayList arguments;
     for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
+        arguments.append(QByteArray(argv[i]));
     return arguments;
 }
 
@@ -30,9 +31,9 @@ int print(const pagewick::CommandLineAnswer& answer) {
 
 // Whether the windowing system has somewhere to show the window. Without a display Qt would end the
 // program with a message about its plug-ins; the user learns more from ours.
-bool hasDisplay(const QStringList& arguments) {
+bool hasDisplay() {
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
-           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || arguments.contains(QStringLiteral("-platform"));
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
 
 // Said on standard error; a user who started the editor from the desktop's menu has no terminal to
@@ -47,45 +48,53 @@ void reportUnusableFolder(const QString& message) {
 
 // Where the build and the installation put the delivered files.
 const pagewick::DeliveryPlaces kDeliveryPlaces{
-    QString::fromUtf8(PAGEWICK_BUILD_FOLDER),       QString::fromUtf8(PAGEWICK_SOURCE_DATA),
-    QString::fromUtf8(PAGEWICK_BUILT_TUTORIAL),     QString::fromUtf8(PAGEWICK_INSTALLED_DATA),
-    QString::fromUtf8(PAGEWICK_INSTALLED_TUTORIAL),
+    QString::fromUtf8(PAGEWICK_BUILD_FOLDER),      QString::fromUtf8(PAGEWICK_SOURCE_DATA),
+    QString::fromUtf8(PAGEWICK_BUILT_TUTORIAL),    QString::fromUtf8(PAGEWICK_BUILT_CHECKER),
+    QString::fromUtf8(PAGEWICK_INSTALLED_DATA),    QString::fromUtf8(PAGEWICK_INSTALLED_TUTORIAL),
+    QString::fromUtf8(PAGEWICK_INSTALLED_CHECKER),
 };
 
 } // namespace
 
 int main(int argc, char* argv[]) {
-    const QStringList rawArguments = argumentsOf(argc, argv);
+    const QByteArrayList arguments = argumentsOf(argc, argv);
+    // Qt is given the program's name only, so that no argument of the user's is taken for one of Qt's
+    // own options ("-reverse", "-style", "-platform"): the environment still sets those.
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
     // The help and the version need no display.
-    if (pagewick::asksForHelpOrVersion(rawArguments)) {
-        QCoreApplication application(argc, argv);
-        return print(pagewick::readCommandLine(QCoreApplication::arguments(), QDir::currentPath()));
+    if (pagewick::asksForHelpOrVersion(arguments)) {
+        QCoreApplication application(qtArgc, qtArgv);
+        return print(pagewick::readCommandLine(arguments, QDir::currentPath()));
     }
-    if (!hasDisplay(rawArguments)) {
+    if (!hasDisplay()) {
         std::fputs("pagewick: There is no display to show the editor on: it needs a graphical desktop "
                    "session.\n",
                    stderr);
         return 1;
     }
 
-    QApplication application(argc, argv);
+    QApplication application(qtArgc, qtArgv);
     pagewick::prepareApplication(application);
     QGuiApplication::setDesktopFileName(QString::fromUtf8(PAGEWICK_APP_ID));
     // A relative file name means the folder the user started in, so it is resolved before the
     // program moves into its working folder.
-    const pagewick::CommandLineAnswer answer =
-        pagewick::readCommandLine(QApplication::arguments(), QDir::currentPath());
+    const pagewick::CommandLineAnswer answer = pagewick::readCommandLine(arguments, QDir::currentPath());
     if (!answer.start)
         return print(answer);
+    const pagewick::DeliveredFiles delivered =
+        pagewick::locateDeliveredFiles(QApplication::applicationDirPath(), kDeliveryPlaces);
     try {
-        pagewick::enterWorkingFolder(*answer.start, pagewick::locateDeliveredFiles(
-                                                        QApplication::applicationDirPath(), kDeliveryPlaces));
+        pagewick::enterWorkingFolder(*answer.start, delivered);
     } catch (const pagewick::WorkingFolderError& error) {
         reportUnusableFolder(QString::fromUtf8(error.what()));
         return 1;
     }
 
-    pagewick::DesktopPlatform platform;
+    pagewick::DesktopPlatform platform({
+        {QString::fromUtf8(pagewick::kTutorialProgram), delivered.tutorialProgram},
+        {QString::fromUtf8(pagewick::kCheckProgram), delivered.checkProgram},
+    });
     pagewick::TForm1 window(platform);
     platform.setWindow(&window);
     // Without a window manager nobody maximizes the window: give it the whole screen in any case.

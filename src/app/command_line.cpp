@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFile>
 
 namespace pagewick {
 
@@ -24,6 +25,8 @@ struct Options {
                                            "working folder.")};
 
     explicit Options(QCommandLineParser& parser) {
+        // "-reverse" is one unknown option, not seven letters.
+        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         parser.setApplicationDescription(
             QStringLiteral("Pagewick, an editor for hand-written web pages.\n"
                            "Without an option it works in $XDG_DATA_HOME/pagewick (normally\n"
@@ -42,12 +45,50 @@ CommandLineAnswer refuse(const QString& reason) {
     return answer;
 }
 
+// The bytes as they can be shown: those that are not UTF-8 as \xHH.
+QString shownBytes(const QByteArray& bytes) {
+    QString shown;
+    for (qsizetype i = 0; i < bytes.size();) {
+        qsizetype length = 1;
+        while (length <= 4 && i + length <= bytes.size() && !bytes.mid(i, length).isValidUtf8())
+            ++length;
+        if (length <= 4 && i + length <= bytes.size()) {
+            shown += QString::fromUtf8(bytes.mid(i, length));
+            i += length;
+        } else {
+            shown += QStringLiteral("\\x") + QString::number(static_cast<unsigned char>(bytes[i]), 16)
+                                                 .toUpper()
+                                                 .rightJustified(2, QLatin1Char('0'));
+            ++i;
+        }
+    }
+    return shown;
+}
+
+// The arguments as names; nothing when one of them is not a name Qt can hold, which `unheld` gets.
+std::optional<QStringList> decoded(const QByteArrayList& arguments, QByteArray& unheld) {
+    QStringList names;
+    for (const QByteArray& argument : arguments) {
+        QString name = QFile::decodeName(argument);
+        if (QFile::encodeName(name) != argument) {
+            unheld = argument;
+            return std::nullopt;
+        }
+        names.append(std::move(name));
+    }
+    return names;
+}
+
 } // namespace
 
-CommandLineAnswer readCommandLine(const QStringList& arguments, const QString& startFolder) {
+CommandLineAnswer readCommandLine(const QByteArrayList& rawArguments, const QString& startFolder) {
+    QByteArray unheld;
+    const auto arguments = decoded(rawArguments, unheld);
+    if (!arguments)
+        return refuse(QStringLiteral("Cannot use the name %1: it is not UTF-8.").arg(shownBytes(unheld)));
     QCommandLineParser parser;
     const Options options(parser);
-    if (!parser.parse(arguments))
+    if (!parser.parse(*arguments))
         return refuse(parser.errorText());
 
     CommandLineAnswer answer;
@@ -87,10 +128,13 @@ CommandLineAnswer readCommandLine(const QStringList& arguments, const QString& s
     return answer;
 }
 
-bool asksForHelpOrVersion(const QStringList& arguments) {
+bool asksForHelpOrVersion(const QByteArrayList& rawArguments) {
+    QByteArray unheld;
+    const auto arguments = decoded(rawArguments, unheld);
     QCommandLineParser parser;
     const Options options(parser);
-    return parser.parse(arguments) && (parser.isSet(options.help) || parser.isSet(options.version));
+    return arguments && parser.parse(*arguments) &&
+           (parser.isSet(options.help) || parser.isSet(options.version));
 }
 
 } // namespace pagewick

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <QByteArrayList>
 #include <QString>
-#include <QStringList>
 
 #include <optional>
 
@@ -28,11 +28,13 @@ struct CommandLineAnswer {
 // The exit status for a command line the editor cannot follow.
 inline constexpr int kUsageStatus = 2;
 
-// Reads the editor's arguments (the program name first, the windowing system's own options already
-// taken out). A relative FILE is resolved against startFolder, the folder the user started in.
-CommandLineAnswer readCommandLine(const QStringList& arguments, const QString& startFolder);
+// Reads the editor's arguments as the system gives them, the program name first. Every argument is
+// the editor's own (none is the windowing system's), and every one after "--" is a file name. Names
+// are the file system's bytes (QFile::decodeName); a name that is not UTF-8 cannot be held and is
+// refused. A relative FILE is resolved against startFolder, the folder the user started in.
+CommandLineAnswer readCommandLine(const QByteArrayList& arguments, const QString& startFolder);
 
 // Whether the arguments ask only for the help or the version, which need no display.
-bool asksForHelpOrVersion(const QStringList& arguments);
+bool asksForHelpOrVersion(const QByteArrayList& arguments);
 
 } // namespace pagewick

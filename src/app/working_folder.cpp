@@ -4,14 +4,11 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace pagewick {
 
 namespace {
-
-constexpr char kTutorialName[] = "qst.exe";
 
 QString shown(const QString& path) {
     return QDir::toNativeSeparators(path);
@@ -21,11 +18,6 @@ QString shown(const QString& path) {
 bool occupied(const QString& path) {
     const QFileInfo info(path);
     return info.exists() || info.isSymLink();
-}
-
-QByteArray contentsOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 void copyMissingFiles(const QString& folder, const QString& dataFolder) {
@@ -57,35 +49,16 @@ void copyMissingFiles(const QString& folder, const QString& dataFolder) {
     }
 }
 
-void refreshTutorial(const QString& folder, const QString& program) {
-    const QByteArray delivered = contentsOf(program);
-    if (delivered.isEmpty())
-        throw WorkingFolderError(
-            QStringLiteral("Cannot prepare the working folder %1: the tutorial program %2 is missing.")
-                .arg(shown(folder), shown(program)));
-    const QString target = QDir(folder).filePath(QString::fromLatin1(kTutorialName));
-    if (contentsOf(target) == delivered)
-        return;
-    QSaveFile copy(target);
-    const bool written = copy.open(QIODevice::WriteOnly) && copy.write(delivered) == delivered.size() &&
-                         copy.commit() &&
-                         QFile::setPermissions(target, QFile::permissions(program) | QFile::ReadOwner |
-                                                           QFile::WriteOwner | QFile::ExeOwner);
-    if (!written)
-        throw WorkingFolderError(
-            QStringLiteral("Cannot copy the tutorial program into the working folder %1.")
-                .arg(shown(folder)));
-}
-
 } // namespace
 
 DeliveredFiles locateDeliveredFiles(const QString& programFolder, const DeliveryPlaces& places) {
     const QString here = QFileInfo(programFolder).canonicalFilePath();
     if (!here.isEmpty() && here == QFileInfo(places.buildFolder).canonicalFilePath())
-        return {places.sourceData, places.builtTutorial};
+        return {places.sourceData, places.builtTutorial, places.builtChecker};
     const QDir program(programFolder);
     return {QDir::cleanPath(program.filePath(places.installedData)),
-            QDir::cleanPath(program.filePath(places.installedTutorial))};
+            QDir::cleanPath(program.filePath(places.installedTutorial)),
+            QDir::cleanPath(program.filePath(places.installedChecker))};
 }
 
 QString ownWorkingFolder() {
@@ -99,7 +72,6 @@ void seedWorkingFolder(const QString& folder, const DeliveredFiles& delivered) {
     if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder))
         throw WorkingFolderError(QStringLiteral("Cannot create the working folder %1.").arg(shown(folder)));
     copyMissingFiles(folder, delivered.dataFolder);
-    refreshTutorial(folder, delivered.tutorialProgram);
 }
 
 QString enterWorkingFolder(const StartRequest& request, const DeliveredFiles& delivered) {

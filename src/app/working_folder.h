@@ -8,10 +8,11 @@
 
 namespace pagewick {
 
-// Where the files delivered into a working folder come from.
+// Where the files delivered with the editor are.
 struct DeliveredFiles {
     QString dataFolder;      // its files and folders are copied into the working folder
-    QString tutorialProgram; // copied in as "qst.exe"
+    QString tutorialProgram; // started by "Quickstart", from where it is
+    QString checkProgram;    // runs the page check
 };
 
 // The places the build knows. The installed ones are relative to the program's folder, so that an
@@ -20,8 +21,10 @@ struct DeliveryPlaces {
     QString buildFolder;       // where the build puts the program
     QString sourceData;        // the source tree's data/
     QString builtTutorial;     // the tutorial program in the build
+    QString builtChecker;      // the page check's program in the build
     QString installedData;     // relative to the installed program's folder
     QString installedTutorial; // relative to the installed program's folder
+    QString installedChecker;  // relative to the installed program's folder
 };
 
 // The delivered files for the program in programFolder: the build's when it runs from its build
@@ -38,8 +41,8 @@ public:
 };
 
 // Creates the folder where it is missing and copies into it every delivered file it lacks; a file
-// already there is never overwritten. The tutorial program is the editor's own: "qst.exe" is
-// replaced whenever it differs from the delivered one.
+// already there is never overwritten. The programs stay where they are installed: nothing of the
+// folder is ever run.
 void seedWorkingFolder(const QString& folder, const DeliveredFiles& delivered);
 
 // Makes the requested working folder the current directory, preparing the user's own first, and

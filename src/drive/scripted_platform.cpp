@@ -95,8 +95,13 @@ void ScriptedPlatform::shellOpen(const QString& path) {
     opened << path;
 }
 
-void ScriptedPlatform::startProgram(const QString& path) {
-    opened << path;
+// The page check is the build's own and runs for real; the tutorial is only asked for.
+QString ScriptedPlatform::ownProgram(const QString& name) const {
+    return name == QLatin1String(kCheckProgram) ? QStringLiteral(PAGEWICK_CHECK_PROGRAM) : QString();
+}
+
+void ScriptedPlatform::startProgram(const QString& name) {
+    opened << name;
 }
 
 } // namespace pagewick::drive

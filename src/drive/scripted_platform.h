@@ -47,7 +47,8 @@ public:
     void showMessage(const QString& caption, const QString& text) override;
     UnsavedAnswer askUnsaved() override;
     void shellOpen(const QString& path) override;
-    void startProgram(const QString& path) override;
+    QString ownProgram(const QString& name) const override;
+    void startProgram(const QString& name) override;
 
 private:
     template <class T> T next(std::deque<Answer<T>>& queue, const char* dialog);

@@ -39,6 +39,10 @@ struct FontChoice {
 
 enum class UnsavedAnswer { Save, Discard, Cancel };
 
+// The names of the editor's own programs.
+inline constexpr char kTutorialProgram[] = "qst.exe";     // the quick-start tutorial
+inline constexpr char kCheckProgram[] = "pagewick-check"; // the page check
+
 class Platform {
 public:
     virtual ~Platform() = default;
@@ -62,8 +66,13 @@ public:
     // file's type shows it, whatever the file's mode; a user's file is never run. The result is not
     // checked.
     virtual void shellOpen(const QString& path) = 0;
-    // Starts one of the editor's own programs, on a path relative to the working directory.
-    virtual void startProgram(const QString& path) = 0;
+    // Where one of the editor's own programs is, by its name: the one installed with the editor (the
+    // build's when the editor runs from its build), never a file of the working folder. Empty for a name
+    // the editor has no program of.
+    virtual QString ownProgram(const QString& name) const = 0;
+    // Starts one of the editor's own programs by its name, in the working directory; a name without a
+    // program starts nothing.
+    virtual void startProgram(const QString& name) = 0;
 };
 
 } // namespace pagewick

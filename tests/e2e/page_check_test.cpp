@@ -1,5 +1,6 @@
 // "Program" > "Check page": HTML Tidy's findings on the main text in the findings window, the jump to a
-// finding, the options kept for the user, and a check that runs beside the user's typing.
+// finding, the options kept for the user, and a check that runs beside the user's typing, in a process
+// whose end is not the editor's.
 
 #include "drive_harness.h"
 
@@ -188,6 +189,28 @@ TEST_F(PageCheck, ACheckRunningIsDroppedByANewCheckAndByTheWindowsEnd) {
                   "answer open long.htm\nclick Open1\nclick Checkpage1\nwait check\nshow caption Label201\n"
                   "click Checkpage1\nclose\nshow boxes\n"),
               printed("items ListBox2 = \"No problems found.\"\n" + kLongPageSummary + "boxes =\n"));
+}
+
+// A page Tidy cannot check (it recurses once per level, and a million levels are more than its stack)
+// ends the check, never the editor: the findings window says why, the unsaved text is whole and the
+// typing goes on.
+TEST_F(PageCheck, APageNestedAMillionLevelsDeepLeavesTheEditorAndItsText) {
+    // A hundred levels a line.
+    std::string deep = "\r\n";
+    for (int line = 0; line < 10'000; ++line) {
+        for (int level = 0; level < 100; ++level)
+            deep += "<div>";
+        deep += "\r\n";
+    }
+    folder.write("deep.htm", deep);
+    EXPECT_EQ(
+        folder.drive("start\nanswer open deep.htm\nclick Open1\ntype Memo1 \"typed \"\nclick Checkpage1\n"
+                     "type Memo1 \"before \"\nwait check\nshow items ListBox2\nshow caption Label201\n"
+                     "type Memo1 \"after \"\nshow selection Memo1\nshow text Memo1\nshow boxes\n"),
+        printed("items ListBox2 = \"The page could not be checked: the check program crashed on it.\"\n"
+                "caption Label201 = \"The check failed.\"\nselection Memo1 = 19 0\n"
+                "text Memo1 = " +
+                scriptText("typed before after " + deep) + "\nboxes =\n"));
 }
 
 // What Tidy says of the eight example pages as the window writes them with its fields at start: what old

@@ -47,6 +47,11 @@ version="$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/pag
 version_pattern=$'^Pagewick 2\\.4\nQt 6\\.[0-9]+\\.[0-9]+$'
 [[ "$version" =~ $version_pattern ]] || fail "pagewick --version printed: $version"
 
+# The installed page check answers a request: four warnings on this page.
+check_answer="$(printf 'pagewick-check 1 auto utf-8\n<p><b>x</p>' | "$prefix/libexec/pagewick/pagewick-check")" ||
+  fail "pagewick-check ended with a failure"
+[ "$(echo "$check_answer" | tail -1)" = "end 4" ] || fail "pagewick-check answered: $check_answer"
+
 # The installed editor prepares a new working folder from the installed files.
 data_home="$temp/data home"
 XDG_DATA_HOME="$data_home" QT_QPA_PLATFORM=offscreen "$prefix/bin/pagewick" &
@@ -58,9 +63,7 @@ for _ in $(seq 1 300); do
   sleep 0.1
 done
 if [ "$(readlink "/proc/$editor/cwd" 2>/dev/null)" = "$work" ]; then
-  diff -r --exclude=qst.exe "$share/pagewick" "$work" || fail "the working folder differs from the installed data"
-  cmp "$prefix/libexec/pagewick/qst" "$work/qst.exe" || fail "qst.exe is not the installed tutorial"
-  [ -x "$work/qst.exe" ] || fail "qst.exe is not executable"
+  diff -r "$share/pagewick" "$work" || fail "the working folder differs from the installed data"
 else
   fail "the installed editor did not enter $work"
 fi

@@ -40,6 +40,18 @@ TEST(CommandLine, ReadsFoldersAndFile) {
         {{"../old/page.html"}, "start own [] file [/home/ann/old/page.html] out[] err[]"},
         {{"/srv/www/index.htm"}, "start own [] file [/srv/www/index.htm] out[] err[]"},
         {{"--", "-dash.html"}, "start own [] file [/home/ann/sites/-dash.html] out[] err[]"},
+        // Every argument is the editor's: Qt's options are files after "--", and unknown options before.
+        {{"--", "-reverse"}, "start own [] file [/home/ann/sites/-reverse] out[] err[]"},
+        {{"--here", "--", "-platform"}, "start current [] file [/home/ann/sites/-platform] out[] err[]"},
+        {{"--", "--here"}, "start own [] file [/home/ann/sites/--here] out[] err[]"},
+        {{"-reverse"}, refusal("Unknown option 'reverse'.")},
+        {{"-style", "fusion"}, refusal("Unknown option 'style'.")},
+        {{"-platform", "xcb", "page.html"}, refusal("Unknown option 'platform'.")},
+        // Names are the file system's bytes: not normalized, and refused where they are not UTF-8.
+        {{"cafe\xCC\x81.htm"}, "start own [] file [/home/ann/sites/cafe\xCC\x81.htm] out[] err[]"},
+        {{"caf\xE9.htm"}, refusal("Cannot use the name caf\\xE9.htm: it is not UTF-8.")},
+        {{"--working-folder", "\xFF\xFEwork"},
+         refusal("Cannot use the name \\xFF\\xFEwork: it is not UTF-8.")},
         {{"--here", "a b.html"}, "start current [] file [/home/ann/sites/a b.html] out[] err[]"},
         {{"--working-folder", "work"}, "start given [work] file [] out[] err[]"},
         {{"--working-folder=/tmp/w", "x.html"},
@@ -54,17 +66,16 @@ TEST(CommandLine, ReadsFoldersAndFile) {
         {{"--working-folder"}, refusal("Missing value after '--working-folder'.")},
     };
     for (const Case& c : cases) {
-        QStringList arguments{QStringLiteral("pagewick")};
+        QByteArrayList arguments{"pagewick"};
         for (const char* argument : c.arguments)
-            arguments.append(QString::fromUtf8(argument));
-        SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString());
+            arguments.append(argument);
+        SCOPED_TRACE(arguments.join(' ').toStdString());
         EXPECT_EQ(describe(readCommandLine(arguments, QStringLiteral("/home/ann/sites"))), c.answer);
     }
 }
 
 TEST(CommandLine, HelpNamesEveryOption) {
-    const CommandLineAnswer answer =
-        readCommandLine({QStringLiteral("/usr/bin/pagewick"), QStringLiteral("-h")}, QStringLiteral("/"));
+    const CommandLineAnswer answer = readCommandLine({"/usr/bin/pagewick", "-h"}, QStringLiteral("/"));
     EXPECT_FALSE(answer.start);
     EXPECT_EQ(answer.exitStatus, 0);
     EXPECT_EQ(answer.output.toStdString(),
@@ -87,19 +98,18 @@ TEST(CommandLine, HelpNamesEveryOption) {
 }
 
 TEST(CommandLine, OnlyHelpAndVersionNeedNoDisplay) {
-    const std::pair<QStringList, bool> cases[] = {
-        {{QStringLiteral("pagewick"), QStringLiteral("--help")}, true},
-        {{QStringLiteral("pagewick"), QStringLiteral("page.html"), QStringLiteral("--version")}, true},
-        {{QStringLiteral("pagewick"), QStringLiteral("page.html")}, false},
-        {{QStringLiteral("pagewick"), QStringLiteral("--"), QStringLiteral("--help")}, false},
-        // Qt's own options are read by the application; the version waits for it.
-        {{QStringLiteral("pagewick"), QStringLiteral("-platform"), QStringLiteral("xcb"),
-          QStringLiteral("-v")},
-         false},
+    const std::pair<QByteArrayList, bool> cases[] = {
+        {{"pagewick", "--help"}, true},
+        {{"pagewick", "page.html", "--version"}, true},
+        {{"pagewick", "page.html"}, false},
+        {{"pagewick", "--", "--help"}, false},
+        // Qt's options are not the editor's: the command line is refused, which needs the display's
+        // check first as any start does.
+        {{"pagewick", "-platform", "xcb", "-v"}, false},
+        {{"pagewick", "caf\xE9.htm", "-v"}, false},
     };
     for (const auto& [arguments, expected] : cases)
-        EXPECT_EQ(asksForHelpOrVersion(arguments), expected)
-            << arguments.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(asksForHelpOrVersion(arguments), expected) << arguments.join(' ').toStdString();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -96,6 +97,37 @@ void write(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
+// Starts the editor on the offscreen display in startFolder, in a working folder of its own, and waits
+// until it has opened a file, which it then lists as its most recent one; then ends it. Returns the
+// files the editor lists, or what it said when it ended by itself.
+QStringList filesOpenedBy(const QStringList& arguments, const QString& startFolder) {
+    QTemporaryDir session;
+    const QString settings = session.filePath(QStringLiteral("config/Pagewick/Pagewick.conf"));
+    QProcess program;
+    program.setProcessEnvironment(
+        sessionWith({{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen")},
+                     {QStringLiteral("XDG_DATA_HOME"), session.filePath(QStringLiteral("data"))},
+                     {QStringLiteral("XDG_CONFIG_HOME"), session.filePath(QStringLiteral("config"))}}));
+    program.setWorkingDirectory(startFolder);
+    program.start(kProgram, arguments);
+    if (!program.waitForStarted(10000))
+        return {QStringLiteral("did not start")};
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    QStringList recent;
+    while (program.state() == QProcess::Running && std::chrono::steady_clock::now() < deadline) {
+        recent =
+            QSettings(settings, QSettings::IniFormat).value(QStringLiteral("recentFiles")).toStringList();
+        if (!recent.isEmpty())
+            break;
+        QThread::msleep(50);
+    }
+    if (program.state() != QProcess::Running)
+        return {QStringLiteral("ended: ") + QString::fromLocal8Bit(program.readAllStandardError())};
+    program.kill();
+    program.waitForFinished(10000);
+    return recent;
+}
+
 TEST(Program, VersionAndHelpNeedNoDisplay) {
     const Outcome version = runToEnd({QStringLiteral("--version")}, sessionWith({}));
     EXPECT_EQ(version.exitCode, 0);
@@ -152,14 +184,11 @@ TEST(Program, PreparesTheUsersOwnFolderAndKeepsTheirFiles) {
     QTemporaryDir home;
     const QString work = home.filePath(QStringLiteral("pagewick"));
     const std::map<QString, QString> session{{QStringLiteral("XDG_DATA_HOME"), home.path()}};
+    // The delivered files and nothing else: the tutorial is started from where it is installed.
     std::map<std::string, QByteArray> expected = treeOf(kData);
-    QFile tutorial(QStringLiteral(PAGEWICK_TUTORIAL));
-    ASSERT_TRUE(tutorial.open(QIODevice::ReadOnly));
-    expected["qst.exe"] = tutorial.readAll();
 
     ASSERT_EQ(startAndStopInFolder({}, session, work), canonical(work).toStdString());
     EXPECT_EQ(treeOf(work), expected);
-    EXPECT_TRUE(QFileInfo(work + "/qst.exe").isExecutable());
 
     write(work + "/set.ini", "my settings\r\n");
     QFile::remove(work + "/New.html");
@@ -179,6 +208,60 @@ TEST(Program, AGivenFolderIsUsedAsItIs) {
     EXPECT_EQ(QDir(temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name),
               QStringList{"given"});
     EXPECT_TRUE(QDir(given).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+}
+
+} // namespace
+
+namespace {
+
+// Every argument is the editor's: after "--" Qt's options are file names, and the name opened is the
+// file the system names, byte for byte (a decomposed "é" stays decomposed).
+TEST(Program, EveryArgumentAfterTheDoubleDashIsAFile) {
+    QTemporaryDir start;
+    const QString decomposed = QStringLiteral("cafe\u0301.htm");
+    for (const QString& name :
+         {QStringLiteral("-reverse"), QStringLiteral("-style"), QStringLiteral("-platform"), decomposed})
+        write(start.filePath(name), "<P>page</P>");
+    const std::pair<QStringList, QString> cases[] = {
+        {{QStringLiteral("--"), QStringLiteral("-reverse")}, QStringLiteral("-reverse")},
+        {{QStringLiteral("--"), QStringLiteral("-style")}, QStringLiteral("-style")},
+        {{QStringLiteral("--"), QStringLiteral("-platform")}, QStringLiteral("-platform")},
+        {{decomposed}, decomposed},
+    };
+    for (const auto& [arguments, file] : cases)
+        EXPECT_EQ(filesOpenedBy(arguments, start.path()), QStringList{canonical(start.filePath(file))})
+            << arguments.join(QLatin1Char(' ')).toStdString();
+}
+
+// Qt never takes an argument as its own option, and a name that is not UTF-8 is refused by name
+// instead of being looked for under another one.
+TEST(Program, QtsOptionsAndNamesThatAreNotUtf8AreRefused) {
+    QTemporaryDir start;
+    const auto offscreen = sessionWith({{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen")},
+                                        {QStringLiteral("XDG_DATA_HOME"), start.path()}});
+    const std::pair<QStringList, std::string> cases[] = {
+        {{QStringLiteral("-reverse")}, "Unknown option 'reverse'."},
+        {{QStringLiteral("-platform"), QStringLiteral("nowhere")}, "Unknown option 'platform'."},
+        {{QStringLiteral("-style"), QStringLiteral("fusion"), QStringLiteral("page.html")},
+         "Unknown option 'style'."},
+    };
+    for (const auto& [arguments, reason] : cases) {
+        const Outcome run = runToEnd(arguments, offscreen);
+        EXPECT_EQ(run.exitCode, 2) << run.err;
+        EXPECT_EQ(run.err, "pagewick: " + reason + "\nTry 'pagewick --help' for more.\n");
+    }
+    // The shell hands the program the bytes "caf\xE9.htm", which QProcess cannot write.
+    QProcess shell;
+    shell.setProcessEnvironment(offscreen);
+    shell.start(QStringLiteral("/bin/sh"),
+                {QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$(printf 'caf\\351.htm')\""), kProgram});
+    ASSERT_TRUE(shell.waitForFinished(30000));
+    EXPECT_EQ(shell.exitCode(), 2);
+    EXPECT_EQ(
+        shell.readAllStandardError().toStdString(),
+        "pagewick: Cannot use the name caf\\xE9.htm: it is not UTF-8.\nTry 'pagewick --help' for more.\n");
+    // Nothing was made.
+    EXPECT_TRUE(QDir(start.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
 }
 
 } // namespace

@@ -49,11 +49,10 @@ protected:
     QString data() const { return temp_.filePath(QStringLiteral("share/pagewick")); }
     QString tutorial() const { return temp_.filePath(QStringLiteral("libexec/qst")); }
     QString work() const { return temp_.filePath(QStringLiteral("home/.local/share/pagewick")); }
-    DeliveredFiles delivered() const { return {data(), tutorial()}; }
+    DeliveredFiles delivered() const { return {data(), tutorial(), {}}; }
 
     const std::map<std::string, std::string> kSeeded{{"set.ini", "delivered settings\r\n"},
-                                                     {"DB/ItemNames.ini", "Example Item\r\n"},
-                                                     {"qst.exe", "tutorial program v1"}};
+                                                     {"DB/ItemNames.ini", "Example Item\r\n"}};
 
     QTemporaryDir temp_;
 };
@@ -62,8 +61,7 @@ TEST_F(WorkingFolderTest, FirstStartCopiesEveryDeliveredFile) {
     seedWorkingFolder(work(), delivered());
     EXPECT_EQ(treeOf(work()), kSeeded);
     EXPECT_TRUE(QFileInfo(work() + "/Help").isDir());
-    // The tutorial keeps its mode; the user's copies are the user's to change.
-    EXPECT_TRUE(QFileInfo(work() + "/qst.exe").isExecutable());
+    // The user's copies are the user's to change.
     EXPECT_TRUE(QFile::permissions(work() + "/set.ini") & QFile::WriteOwner);
 }
 
@@ -72,14 +70,14 @@ TEST_F(WorkingFolderTest, LaterStartsKeepTheUsersFilesAndRestoreMissingOnes) {
     write(work() + "/set.ini", "my settings\r\n");
     QFile::remove(work() + "/DB/ItemNames.ini");
     write(work() + "/DB/My snippet.txt", "mine");
-    write(tutorial(), "tutorial program v2"); // a newer installation
+    // A tutorial copy that an older version put here stays as it is: it is the user's file now.
+    write(work() + "/qst.exe", "tutorial program v0");
 
     seedWorkingFolder(work(), delivered());
     EXPECT_EQ(treeOf(work()), (std::map<std::string, std::string>{{"set.ini", "my settings\r\n"},
                                                                   {"DB/ItemNames.ini", "Example Item\r\n"},
                                                                   {"DB/My snippet.txt", "mine"},
-                                                                  {"qst.exe", "tutorial program v2"}}));
-    EXPECT_TRUE(QFileInfo(work() + "/qst.exe").isExecutable());
+                                                                  {"qst.exe", "tutorial program v0"}}));
 }
 
 TEST_F(WorkingFolderTest, ALinkInTheUsersPlaceIsLeftAlone) {
@@ -99,15 +97,10 @@ TEST_F(WorkingFolderTest, FailuresNameTheFolder) {
         {[&] { seedWorkingFolder(underFile, delivered()); },
          "Cannot create the working folder " + underFile.toStdString() + "."},
         {[&] {
-             seedWorkingFolder(work, {temp_.filePath(QStringLiteral("none")), tutorial()});
+             seedWorkingFolder(work, {temp_.filePath(QStringLiteral("none")), tutorial(), {}});
          },
          "Cannot prepare the working folder " + work.toStdString() + ": the delivered files are not in " +
              temp_.filePath(QStringLiteral("none")).toStdString() + "."},
-        {[&] {
-             seedWorkingFolder(work, {data(), temp_.filePath(QStringLiteral("no-qst"))});
-         },
-         "Cannot prepare the working folder " + work.toStdString() + ": the tutorial program " +
-             temp_.filePath(QStringLiteral("no-qst")).toStdString() + " is missing."},
         {[&] {
              enterWorkingFolder({StartRequest::Folder::Given, underFile, {}}, delivered());
          },
@@ -141,15 +134,21 @@ TEST(DeliveredFiles, TheBuildFolderUsesTheSourceTree) {
     const QString installed = temp.filePath(QStringLiteral("usr/bin"));
     QDir().mkpath(build);
     QDir().mkpath(installed);
-    const DeliveryPlaces places{build, QStringLiteral("/src/data"), build + "/tutorial/qst",
+    const DeliveryPlaces places{build,
+                                QStringLiteral("/src/data"),
+                                build + "/tutorial/qst",
+                                build + "/check/pagewick-check",
                                 QStringLiteral("../share/pagewick"),
-                                QStringLiteral("../libexec/pagewick/qst")};
+                                QStringLiteral("../libexec/pagewick/qst"),
+                                QStringLiteral("../libexec/pagewick/pagewick-check")};
     const DeliveredFiles fromBuild = locateDeliveredFiles(build + "/.", places);
     EXPECT_EQ(fromBuild.dataFolder, QStringLiteral("/src/data"));
     EXPECT_EQ(fromBuild.tutorialProgram, build + "/tutorial/qst");
+    EXPECT_EQ(fromBuild.checkProgram, build + "/check/pagewick-check");
     const DeliveredFiles fromInstall = locateDeliveredFiles(installed, places);
     EXPECT_EQ(fromInstall.dataFolder, temp.filePath(QStringLiteral("usr/share/pagewick")));
     EXPECT_EQ(fromInstall.tutorialProgram, temp.filePath(QStringLiteral("usr/libexec/pagewick/qst")));
+    EXPECT_EQ(fromInstall.checkProgram, temp.filePath(QStringLiteral("usr/libexec/pagewick/pagewick-check")));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/platform.h"
 
+#include <QHash>
 #include <QStringList>
 
 namespace pagewick {
@@ -12,6 +13,8 @@ namespace pagewick {
 class RecordingPlatform : public Platform {
 public:
     QStringList boxes;
+    QHash<QString, QString>
+        programs; // the editor's own programs by their names: none unless a test gives them
 
     std::optional<QString> runOpenDialog(FileDialogState&) override { return recordDialog("open"); }
     std::optional<QString> runSaveDialog(FileDialogState&, const QString&) override {
@@ -27,6 +30,7 @@ public:
     }
     UnsavedAnswer askUnsaved() override { return UnsavedAnswer::Cancel; }
     void shellOpen(const QString&) override {}
+    QString ownProgram(const QString& name) const override { return programs.value(name); }
     void startProgram(const QString&) override {}
 
 private:

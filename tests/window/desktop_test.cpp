@@ -30,6 +30,15 @@ private:
     QString previous_;
 };
 
+// An executable script.
+void writeProgram(const QString& path, const char* script) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(script);
+    file.close();
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
 // A page that is a program in disguise: mode 755 and a script for its first line. The shell's open
 // must hand it to the desktop's handler for pages, never run it.
 TEST(DesktopShell, APageIsNeverRunWhateverItsMode) {
@@ -52,6 +61,29 @@ TEST(DesktopShell, APageIsNeverRunWhateverItsMode) {
     QThread::msleep(500);
     qputenv("PATH", path);
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("ran")));
+}
+
+// A working folder may come from someone else: its "qst.exe" is never run, whatever its mode. The
+// tutorial is the program installed with the editor, started in the working folder.
+TEST(DesktopShell, TheTutorialIsTheInstalledProgramNeverTheFolders) {
+    QTemporaryDir installed;
+    QTemporaryDir folder;
+    ASSERT_TRUE(installed.isValid() && folder.isValid());
+    InFolder in(folder.path());
+    const QString tutorial = installed.filePath(QStringLiteral("qst"));
+    writeProgram(tutorial, "#!/bin/sh\n: > installed-tutorial-ran\n");
+    writeProgram(QStringLiteral("qst.exe"), "#!/bin/sh\n: > folder-program-ran\n");
+
+    DesktopPlatform(std::map<QString, QString>{{QString::fromUtf8(kTutorialProgram), tutorial}})
+        .startProgram(QString::fromUtf8(kTutorialProgram));
+    for (int waited = 0; waited < 10'000 && !QFileInfo::exists(QStringLiteral("installed-tutorial-ran"));
+         waited += 50)
+        QThread::msleep(50);
+    EXPECT_TRUE(QFileInfo::exists(QStringLiteral("installed-tutorial-ran")));
+    // Without an installed tutorial nothing starts, the folder's program neither.
+    DesktopPlatform().startProgram(QString::fromUtf8(kTutorialProgram));
+    QThread::msleep(500);
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("folder-program-ran")));
 }
 
 // Whatever a command throws ends in an error box, never in the end of the program.

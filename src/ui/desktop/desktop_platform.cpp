@@ -171,8 +171,14 @@ void DesktopPlatform::shellOpen(const QString& path) {
     QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
 }
 
-void DesktopPlatform::startProgram(const QString& path) {
-    QProcess::startDetached(QFileInfo(path).absoluteFilePath(), {}, QDir::currentPath());
+QString DesktopPlatform::ownProgram(const QString& name) const {
+    const auto program = ownPrograms_.find(name);
+    return program == ownPrograms_.end() ? QString() : program->second;
+}
+
+void DesktopPlatform::startProgram(const QString& name) {
+    if (const QString program = ownProgram(name); !program.isEmpty())
+        QProcess::startDetached(program, {}, QDir::currentPath());
 }
 
 } // namespace pagewick

@@ -5,11 +5,17 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <map>
+
 namespace pagewick {
 
-// The desktop's own dialogs, message boxes and shell.
+// The desktop's own dialogs, message boxes and shell, and the editor's own programs where the program
+// that runs the window found them.
 class DesktopPlatform : public Platform {
 public:
+    // The editor's own programs: their paths by their names.
+    explicit DesktopPlatform(std::map<QString, QString> ownPrograms = {})
+        : ownPrograms_(std::move(ownPrograms)) {}
     void setWindow(QWidget* window) { window_ = window; }
 
     std::optional<QString> runOpenDialog(FileDialogState& dialog) override;
@@ -22,10 +28,12 @@ public:
     void showMessage(const QString& caption, const QString& text) override;
     UnsavedAnswer askUnsaved() override;
     void shellOpen(const QString& path) override;
-    void startProgram(const QString& path) override;
+    QString ownProgram(const QString& name) const override;
+    void startProgram(const QString& name) override;
 
 private:
     QPointer<QWidget> window_;
+    std::map<QString, QString> ownPrograms_;
 };
 
 } // namespace pagewick

@@ -15,7 +15,6 @@ namespace {
 
 constexpr char kHelpPage[] = "help.htm";
 constexpr char kWhatsNewPage[] = "New.html";
-constexpr char kTutorialProgram[] = "qst.exe";
 
 // The About picture fills its panel inside a black margin as wide as the picture control's inset; the
 // picture control shows the top of the same picture over it.

@@ -89,8 +89,6 @@ PageCheck::PageCheck(const PageContext& page) {
         if (const Finding* finding = window->findingAt(list.row(selected.constFirst())))
             moveCaretTo(memo, *finding);
     });
-    QObject::connect(window, &PageCheckWindow::failed, window,
-                     [&page](const QString& reason) { page.platform.showError(reason); });
 }
 
 } // namespace pagewick

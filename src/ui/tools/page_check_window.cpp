@@ -1,31 +1,16 @@
 #include "ui/tools/page_check_window.h"
 
+#include "platform/platform.h"
 #include "ui/kit/page.h"
 #include "ui/kit/widgets.h"
+#include "ui/tools/page_check_process.h"
 
 #include <QCloseEvent>
 #include <QPushButton>
 
 #include <algorithm>
-#include <atomic>
-#include <mutex>
-#include <new>
-#include <thread>
-
-#ifdef __linux__
-#include <pthread.h>
-#include <sched.h>
-#endif
 
 namespace pagewick {
-
-// One check on its thread. The window stops waiting for it by clearing the receiver under the lock,
-// so that the thread never posts to a window that is gone or waits for another check.
-struct PageCheckRun {
-    std::atomic<bool> cancelled = false;
-    std::mutex delivery;
-    PageCheckWindow* receiver = nullptr; // guarded by delivery
-};
 
 namespace {
 
@@ -44,18 +29,6 @@ constexpr ControlDecl kControls[] = {
 };
 // clang-format on
 
-// A page this long takes a check of a second or more: its thread runs only on processor time that
-// nothing else wants, so that typing goes on as fast as without a check. A shorter page is checked at
-// full speed, done before the user notices.
-constexpr qsizetype kLongPage = 1'000'000;
-
-void giveWayToTheWindow() {
-#ifdef __linux__
-    sched_param idle{};
-    pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle);
-#endif
-}
-
 constexpr int kWidth = 480;
 constexpr int kHeight = 260;
 constexpr int kFrameRoom = 48; // the window's title bar and frame, and a desktop's panel below
@@ -67,7 +40,8 @@ QString counted(std::size_t count, const char* one, const char* many) {
 } // namespace
 
 PageCheckWindow::PageCheckWindow(const PageContext& page)
-    : QWidget(&page.window, Qt::Window), findings_(nullptr), summary_(nullptr), againButton_(nullptr) {
+    : QWidget(&page.window, Qt::Window), findings_(nullptr), summary_(nullptr), againButton_(nullptr),
+      checkProgram_(page.platform.ownProgram(QString::fromUtf8(kCheckProgram))) {
     setWindowTitle(QStringLiteral("Check page"));
     // A window of its own looks like the main window.
     setFont(page.window.font());
@@ -96,46 +70,16 @@ void PageCheckWindow::check(const QString& text, Encoding encoding, const std::s
     findings_->clear();
     summary_->setText(QStringLiteral("Checking the page\u2026"));
 
-    auto run = std::make_shared<PageCheckRun>();
-    run->receiver = this;
     const std::uint64_t id = ++checks_;
-    std::thread([run, id, text, encoding, htmlVersion] {
-        auto outcome = std::make_shared<Outcome>();
-        try {
-            const QByteArray utf8 = text.toUtf8();
-            if (utf8.size() >= kLongPage)
-                giveWayToTheWindow();
-            auto findings =
-                checkPage(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())), encoding,
-                          htmlVersion, run->cancelled);
-            if (!findings)
-                return;
-            outcome->findings = listedFindings(std::move(*findings), true);
-            outcome->rows.reserve(static_cast<qsizetype>(outcome->findings.size()));
-            for (const Finding& finding : outcome->findings)
-                outcome->rows << QString::fromStdString(findingRow(finding));
-        } catch (const std::bad_alloc&) {
-            *outcome = {{}, {}, "There is not enough memory to check the page"};
-        } catch (const std::exception& error) {
-            *outcome = {{}, {}, std::string("The page check failed: ") + error.what()};
-        }
-        const std::lock_guard lock(run->delivery);
-        if (PageCheckWindow* window = run->receiver)
-            QMetaObject::invokeMethod(
-                window, [window, id, outcome] { window->receive(id, outcome); }, Qt::QueuedConnection);
-    }).detach();
-    running_ = std::move(run);
+    running_ = std::make_unique<PageCheckProcess>(
+        checkProgram_, CheckRequest{htmlVersion, encoding, text.toStdString()}, limits_,
+        [this, id](CheckAnswer answer) { receive(id, std::move(answer)); });
 }
 
 void PageCheckWindow::cancel() {
     listing_.stop();
     if (!running_)
         return;
-    {
-        const std::lock_guard lock(running_->delivery);
-        running_->receiver = nullptr;
-    }
-    running_->cancelled = true;
     running_.reset();
     summary_->setText(QStringLiteral("The check was cancelled."));
 }
@@ -144,16 +88,22 @@ bool PageCheckWindow::isChecking() const {
     return running_ || listing_.isActive();
 }
 
-void PageCheckWindow::receive(std::uint64_t check, const std::shared_ptr<Outcome>& outcome) {
+void PageCheckWindow::receive(std::uint64_t check, CheckAnswer answer) {
     if (!running_ || check != checks_)
-        return; // a check cancelled after it had posted its outcome
-    running_.reset();
-    if (!outcome->failure.empty()) {
+        return;                        // a check cancelled after it had answered
+    running_.release()->deleteLater(); // it is calling back
+    if (answer.failure) {
+        findings_->addItem(QStringLiteral("The page could not be checked: ") +
+                           QString::fromStdString(*answer.failure) + QLatin1Char('.'));
         summary_->setText(QStringLiteral("The check failed."));
-        emit failed(QString::fromStdString(outcome->failure) + QLatin1Char('.'));
         return;
     }
-    last_ = outcome;
+    auto outcome = std::make_shared<Outcome>();
+    outcome->findings = listedFindings(std::move(answer.findings), true);
+    outcome->rows.reserve(static_cast<qsizetype>(outcome->findings.size()));
+    for (const Finding& finding : outcome->findings)
+        outcome->rows << QString::fromStdString(findingRow(finding));
+    last_ = std::move(outcome);
     list();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "check/page_check.h"
+#include "check/check_exchange.h"
+#include "ui/tools/page_check_process.h"
 
 #include <QStringList>
 #include <QTimer>
@@ -15,12 +16,12 @@ namespace pagewick {
 class Label;
 class ListBox;
 struct PageContext;
-struct PageCheckRun;
 
 // The findings window: a window of its own beside the main window, never modal, that lists what HTML
-// Tidy finds on the page. A check runs on a thread of its own on a copy of the text, so that the main
-// window goes on taking the user's typing; a new check, or closing the window, cancels the one running
-// and its result is dropped.
+// Tidy finds on the page. A check runs in a process of its own (pagewick-check) on a copy of the text, so
+// that the main window goes on taking the user's typing and a page Tidy fails on cannot end the editor;
+// a new check, or closing the window, cancels the one running (the process is killed). A check that
+// fails lists why in place of the findings.
 //
 // Its controls are built from rows like the main window's and registered by name: the window itself is
 // `Form2`, its findings list `ListBox2`, the options `CheckBox20` ("Show warnings") and `ComboBox20`
@@ -44,18 +45,8 @@ public:
     // The finding a row of the list shows; nothing for the row that says there are none.
     const Finding* findingAt(int row) const;
 
-    // Receives a check's outcome on the window's thread; an outcome of a check that has since been
-    // cancelled is dropped.
-    struct Outcome {
-        std::vector<Finding> findings; // in the list's order, the warnings included
-        QStringList rows;              // one per finding
-        std::string failure;           // why the check failed, if it did
-    };
-    void receive(std::uint64_t check, const std::shared_ptr<Outcome>& outcome);
-
-signals:
-    // A check failed (Tidy refused it, or there was not enough memory): the reason, for an error box.
-    void failed(const QString& reason);
+    // The limits of every check from now on.
+    void setLimits(const CheckLimits& limits) { limits_ = limits; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -63,6 +54,12 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    struct Outcome {
+        std::vector<Finding> findings; // in the list's order, the warnings included
+        QStringList rows;              // one per finding
+    };
+    // Takes a check's answer; the answer of a check that has since been cancelled is dropped.
+    void receive(std::uint64_t check, CheckAnswer answer);
     void list();
     void listSome();
     void showSummary();
@@ -71,9 +68,11 @@ private:
     Label* summary_;
     QWidget* againButton_;
 
-    std::shared_ptr<PageCheckRun> running_; // the check whose outcome counts, while it runs
-    std::uint64_t checks_ = 0;              // checks started so far; each outcome names its check
-    std::shared_ptr<Outcome> last_;         // the outcome listed
+    QString checkProgram_;
+    CheckLimits limits_;
+    std::unique_ptr<PageCheckProcess> running_; // the check whose answer counts, while it runs
+    std::uint64_t checks_ = 0;                  // checks started so far; each answer names its check
+    std::shared_ptr<const Outcome> last_;       // the outcome listed
     bool showWarnings_ = true;
     std::vector<int> listed_; // the findings the list shows, by their index in the outcome
     int nextRow_ = 0;         // rows are listed a batch at a time, so that the window stays responsive
