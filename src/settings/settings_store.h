@@ -3,6 +3,7 @@
 #include "settings/line_file.h"
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,10 @@ public:
     void load(const std::string& path);
     // Writes the store back as it is. Throws cannotCreateFile(path).
     void save(const std::string& path) const;
+    // Writes the store into the file as the file is now, for when another editor may have written it
+    // since load(): the lines setLine() changed take the store's text, every other line keeps what the
+    // file holds. A file that cannot be read is written as save() writes it. Throws cannotCreateFile(path).
+    void saveMerged(const std::string& path) const;
 
     // Takes all lines of the other store; the listener stays.
     void copyLinesFrom(const SettingsStore& other);
@@ -53,6 +58,7 @@ private:
     void changed() const;
 
     LineFile file_;
+    std::set<int> changedLines_; // by setLine() since the store was loaded or copied
     std::function<void()> listener_;
 };
 
