@@ -143,6 +143,9 @@ LineFile LineFile::fromBytes(std::string_view bytes) {
     // Line ends are the same bytes in UTF-8 and in 8-bit text, and no other character holds them.
     whole.utf8 = {};
     bytes.remove_prefix(byteOrderMark(file.encoding).size());
+    std::size_t count = 0;
+    forEachLine(bytes, [&](std::string_view) { ++count; });
+    file.text.lines.reserve(count);
     file.text.finalLineEnd =
         forEachLine(bytes, [&](std::string_view line) { file.text.lines.push_back(lineText(line)); });
     return file;

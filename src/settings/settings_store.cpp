@@ -43,7 +43,12 @@ void SettingsStore::saveMerged(const std::string& path) const {
 }
 
 void SettingsStore::copyLinesFrom(const SettingsStore& other) {
-    file_ = other.file_;
+    if (other.lineCount() <= kHeldLines) {
+        file_ = other.file_;
+    } else {
+        const auto& lines = other.file_.text.lines;
+        file_ = {{{lines.begin(), lines.begin() + kHeldLines}, true}, other.file_.encoding};
+    }
     changedLines_.clear();
     changed();
 }
@@ -75,6 +80,13 @@ void SettingsStore::writeLinesNow(const std::string& path, const std::vector<Set
         any = setFileLine(file_, index, text) || any;
     if (any)
         changed();
+}
+
+std::string SettingsStore::text() const {
+    if (lineCount() <= kHeldLines)
+        return joinLines(file_.text);
+    const auto& lines = file_.text.lines;
+    return joinLines({{lines.begin(), lines.begin() + kHeldLines}, true});
 }
 
 void SettingsStore::changed() const {

@@ -240,6 +240,24 @@ TEST_F(SettingsFiles, MergedSaveKeepsWhatAnotherEditorWroteSince) {
     EXPECT_EQ(read("set.ini"), withLines(loaded, {{35, "255"}, {40, "false"}}));
 }
 
+// A store of more lines than its holder shows is still written back whole; the holder's text and the
+// layout copy take its first lines.
+TEST_F(SettingsFiles, StoresOfManyLinesAreWrittenWholeAndShownByTheirFirstLines) {
+    const int count = SettingsStore::kHeldLines + 5;
+    write("set.ini", lines(count, false));
+    SettingsStore store;
+    store.load(path("set.ini"));
+    SettingsStore copy;
+    copy.copyLinesFrom(store);
+    store.setLine(count - 1, "last");
+    store.save(path("set.ini"));
+    EXPECT_EQ(read("set.ini"), withLines(lines(count, false), {{count - 1, "last"}}));
+    EXPECT_EQ(store.lineCount(), count);
+    EXPECT_EQ(store.text(), lines(SettingsStore::kHeldLines, true));
+    EXPECT_EQ(copy.text(), lines(SettingsStore::kHeldLines, true));
+    EXPECT_EQ(copy.line(1), "line 1");
+}
+
 TEST(SnippetNameMerge, KeepsNamesAddedElsewhereAndRemovalsMadeHere) {
     using Names = std::vector<std::string>;
     struct Case {
