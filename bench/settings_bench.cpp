@@ -3,11 +3,13 @@
 #include "settings/line_file.h"
 #include "settings/settings_store.h"
 #include "settings/snippet_names.h"
+#include "text/file_io.h"
 #include "toolbar/colour_set.h"
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <fstream>
 #include <unistd.h>
 
 namespace pagewick::bench {
@@ -97,6 +99,45 @@ void BM_SaveSnippetNames(benchmark::State& state) {
         names.save(folder.path("DB/ItemNames.ini"));
 }
 BENCHMARK(BM_SaveSnippetNames)->Unit(benchmark::kMicrosecond);
+
+// A set.ini of millions of empty lines (5,000,000: 10 MB) after its 41 settings lines: start-up reads
+// it, close writes it back; both in time and memory proportional to its bytes.
+class LargeSettings {
+public:
+    explicit LargeSettings(int extraLines) {
+        std::string bytes = readFileBytes(folder_.path("set.ini")).value();
+        bytes.reserve(bytes.size() + 2 * static_cast<std::size_t>(extraLines));
+        for (int i = 0; i < extraLines; ++i)
+            bytes += "\r\n";
+        std::ofstream(folder_.path("set.ini"), std::ios::binary) << bytes;
+    }
+    std::string path() const { return folder_.path("set.ini"); }
+
+private:
+    SettingsFolder folder_;
+};
+
+void BM_LoadSettingsOfMillionsOfLines(benchmark::State& state) {
+    const LargeSettings settings(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        SettingsStore store;
+        store.load(settings.path());
+        benchmark::DoNotOptimize(store.lineCount());
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(fs::file_size(settings.path())));
+}
+BENCHMARK(BM_LoadSettingsOfMillionsOfLines)->Arg(1'000'000)->Arg(5'000'000)->Unit(benchmark::kMillisecond);
+
+void BM_SaveSettingsOfMillionsOfLines(benchmark::State& state) {
+    const LargeSettings settings(static_cast<int>(state.range(0)));
+    SettingsStore store;
+    store.load(settings.path());
+    store.setLine(40, "true");
+    for (auto _ : state)
+        store.saveMerged(settings.path());
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(fs::file_size(settings.path())));
+}
+BENCHMARK(BM_SaveSettingsOfMillionsOfLines)->Arg(1'000'000)->Arg(5'000'000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace pagewick::bench

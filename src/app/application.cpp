@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include "text/file_io.h"
 #include "ui/kit/window_style.h"
 
 #include <QApplication>
@@ -25,6 +26,7 @@ void prepareApplication(QApplication& application) {
     QFont::insertSubstitutions(
         QStringLiteral("MS Serif"),
         {QStringLiteral("DejaVu Serif"), QStringLiteral("Liberation Serif"), QStringLiteral("Serif")});
+    removeLeftoverTemporaryFiles();
 }
 
 } // namespace pagewick

@@ -84,6 +84,7 @@ private:
     SettingsStore layoutCopy_; // its copy, of which only the layout line counts; Memo10
     LineFile initFile_{{{"1"}, true}, Encoding::Utf8}; // DB/init.ini, carried through; Memo12
     Encoding snippetNamesEncoding_ = Encoding::Utf8;
+    std::vector<std::string> snippetNamesRead_; // DB/ItemNames.ini as start-up read it
 
     // Which files start-up read, so that close never writes design values over a file it did not read.
     bool settingsLoaded_ = false;

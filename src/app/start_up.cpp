@@ -5,11 +5,13 @@
 #include "document/text_area.h"
 #include "settings/settings_files.h"
 #include "settings/snippet_names.h"
+#include "text/user_error.h"
 #include "ui/kit/widgets.h"
 #include "ui/pages/view_settings.h"
 
 #include <QAction>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QMenu>
 #include <QRadioButton>
 #include <QScreen>
@@ -23,6 +25,10 @@ using settingsfiles::kSettings;
 using settingsfiles::kSnippetNames;
 
 constexpr int kFontNameLength = 31; // longer names are cut
+
+// How long close waits for another editor's close to write the settings files, in milliseconds;
+// after that it writes them all the same.
+constexpr int kCloseLockWait = 10000;
 
 // The resolution buttons of the first-run setup, in the order they are tested.
 constexpr std::pair<const char*, Layout> kResolutionButtons[] = {
@@ -58,6 +64,7 @@ void TForm1::FormCreate() {
     for (const auto& name : snippets.names)
         names->addItem(QString::fromStdString(name));
     snippetNamesEncoding_ = snippets.encoding;
+    snippetNamesRead_ = snippets.names;
     snippetNamesLoaded_ = true;
 
     // 2. The carried-through init file.
@@ -175,6 +182,10 @@ void TForm1::BitBtn22Click() {
 }
 
 void TForm1::FormClose() {
+    // Another editor on the same folder may close at the same moment: the files of one close are
+    // written under one lock, and each takes what the other wrote since this editor read it.
+    QLockFile lock(QStringLiteral(".pagewick.lock"));
+    lock.tryLock(kCloseLockWait);
     // Every file is tried, whatever happened to the one before it. A file that start-up could not
     // read is written only where none exists, so design values never replace the user's settings.
     auto save = [this](bool loaded, const char* path, const std::function<void()>& write) {
@@ -182,13 +193,19 @@ void TForm1::FormClose() {
             return;
         commands_.run(write);
     };
-    save(settingsLoaded_, kSettings, [this] { store_.save(kSettings); });
+    save(settingsLoaded_, kSettings, [this] { store_.saveMerged(kSettings); });
     save(initLoaded_, kInit, [this] { initFile_.save(kInit); });
     save(snippetNamesLoaded_, kSnippetNames, [this] {
         SnippetNames snippets{{}, snippetNamesEncoding_};
         auto* names = controls_.get<ListBox>(QStringLiteral("ListBox1"));
         for (int i = 0; i < names->count(); ++i)
             snippets.names.push_back(names->item(i)->text().toStdString());
+        try {
+            const SnippetNames onDisk = SnippetNames::load(kSnippetNames);
+            snippets.names = mergedSnippetNames(snippetNamesRead_, snippets.names, onDisk.names);
+        } catch (const UserError&) {
+            // Nothing to take from a file that cannot be read: the list is written as it is.
+        }
         snippets.save(kSnippetNames);
     });
 }

@@ -24,11 +24,11 @@ TextFile loadTextFile(const QString& path) {
     }
 }
 
-std::size_t saveTextFile(const QString& path, const QString& text, Encoding encoding) {
+std::size_t saveTextFile(const QString& path, const QString& text, Encoding encoding, LinkRule links) {
     const QByteArray utf8 = text.toUtf8();
     const EncodedText encoded =
         encodeText(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())), encoding);
-    if (!writeFileAtomically(path.toStdString(), encoded.bytes))
+    if (!writeFileAtomically(path.toStdString(), encoded.bytes, links))
         throw cannotCreateFile(path.toStdString());
     return encoded.characterReferences;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "text/codec.h"
+#include "text/file_io.h"
 
 #include <QString>
 
@@ -22,7 +23,9 @@ TextFile loadTextFile(const QString& path);
 
 // Writes the text unchanged in the given encoding, the file replaced in one step. A character that 8-bit
 // text cannot hold is written as a character reference; returns how many were (see
-// characterReferencesNotice). Throws cannotCreateFile(path), leaving the old file as it was.
-std::size_t saveTextFile(const QString& path, const QString& text, Encoding encoding);
+// characterReferencesNotice). A symbolic link at the path is treated as `links` says (a document's is
+// followed). Throws cannotCreateFile(path), leaving the old file as it was.
+std::size_t saveTextFile(const QString& path, const QString& text, Encoding encoding,
+                         LinkRule links = LinkRule::Follow);
 
 } // namespace pagewick

@@ -3,21 +3,11 @@
 #include "text/file_io.h"
 #include "text/user_error.h"
 
+#include <optional>
+
 namespace pagewick {
 
 namespace {
-
-struct ReadLine {
-    std::string text; // UTF-8
-    std::string bytes;
-};
-
-// A file's lines with the bytes each line had.
-struct ReadLines {
-    std::vector<ReadLine> lines;
-    bool finalLineEnd = false;
-    Encoding encoding = Encoding::Utf8;
-};
 
 bool isUtf16(Encoding encoding) {
     return encoding == Encoding::Utf16Le || encoding == Encoding::Utf16Be;
@@ -49,41 +39,83 @@ std::string encodeLine(std::string_view utf8, Encoding encoding) {
     return encodeText(utf8, encoding).bytes.substr(byteOrderMark(encoding).size());
 }
 
-ReadLines readLines(std::string_view bytes) {
-    ReadLines read;
-    const DecodedText whole = decodeBytes(bytes);
-    read.encoding = whole.encoding;
-    if (isUtf16(whole.encoding)) {
-        LineList list = splitLines(whole.utf8);
-        read.finalLineEnd = list.finalLineEnd;
-        for (auto& line : list.lines) {
-            std::string lineBytes = encodeLine(line, whole.encoding);
-            read.lines.push_back({std::move(line), std::move(lineBytes)});
+// Calls `each` with every line of the text in turn, as splitLines() splits it; returns whether a line
+// end follows the last line. Nothing is copied: a settings file may hold millions of lines.
+template <typename Each> bool forEachLine(std::string_view text, Each&& each) {
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) {
+            each(text.substr(start));
+            return false;
         }
-        return read;
+        each(text.substr(start, end - start));
+        start = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
     }
-    // Line ends are the same bytes in UTF-8 and in 8-bit text, and no other character holds them.
-    bytes.remove_prefix(byteOrderMark(whole.encoding).size());
-    LineList list = splitLines(bytes);
-    read.finalLineEnd = list.finalLineEnd;
-    for (auto& line : list.lines) {
-        std::string text = isValidUtf8(line) ? line : eightBitToUtf8(line);
-        read.lines.push_back({std::move(text), std::move(line)});
-    }
-    return read;
+    return !text.empty();
 }
 
-std::string encodeLines(const LineList& text, Encoding encoding, const ReadLines& old) {
+// UTF-8 text of one line of an 8-bit or UTF-8 file.
+std::string lineText(std::string_view line) {
+    return isValidUtf8(line) ? std::string(line) : eightBitToUtf8(line);
+}
+
+// The lines of the file being replaced, walked once from the first, so that a line nothing changed
+// keeps its bytes.
+class OldLines {
+public:
+    explicit OldLines(std::string_view bytes) {
+        DecodedText whole = decodeBytes(bytes);
+        encoding_ = whole.encoding;
+        if (isUtf16(encoding_))
+            utf16_ = splitLines(whole.utf8);
+        else
+            rest_ = bytes.substr(byteOrderMark(encoding_).size());
+    }
+
+    Encoding encoding() const { return encoding_; }
+
+    // The bytes of the file's next line when its text is `text`; nothing when it differs or the file
+    // has no more lines.
+    std::optional<std::string> next(std::string_view text) {
+        if (isUtf16(encoding_)) {
+            if (index_ >= utf16_.lines.size() || utf16_.lines[index_++] != text)
+                return std::nullopt;
+            return encodeLine(text, encoding_);
+        }
+        if (rest_.empty())
+            return std::nullopt;
+        const std::size_t end = rest_.find_first_of("\r\n");
+        const std::string_view line = rest_.substr(0, end);
+        if (end == std::string_view::npos)
+            rest_ = {};
+        else
+            rest_.remove_prefix(
+                end + (rest_[end] == '\r' && end + 1 < rest_.size() && rest_[end + 1] == '\n' ? 2 : 1));
+        if (isValidUtf8(line) ? line != text : eightBitToUtf8(line) != text)
+            return std::nullopt;
+        return std::string(line);
+    }
+
+private:
+    Encoding encoding_ = Encoding::Utf8;
+    LineList utf16_;
+    std::size_t index_ = 0;
+    std::string_view rest_;
+};
+
+std::string encodeLines(const LineList& text, Encoding encoding, std::string_view replaced) {
+    OldLines old(replaced);
     // Old line bytes fit into this file unless one of the two files is UTF-16 and the other not alike.
-    const bool oldBytesFit = isUtf16(old.encoding) || isUtf16(encoding) ? old.encoding == encoding : true;
+    const bool oldBytesFit = isUtf16(old.encoding()) || isUtf16(encoding) ? old.encoding() == encoding : true;
     const std::string lineEnd = encodeLine("\r\n", encoding);
     std::string bytes(byteOrderMark(encoding));
     for (std::size_t i = 0; i < text.lines.size(); ++i) {
         if (i > 0)
             bytes += lineEnd;
         const std::string& line = text.lines[i];
-        if (oldBytesFit && i < old.lines.size() && old.lines[i].text == line)
-            bytes += old.lines[i].bytes;
+        if (auto same = oldBytesFit ? old.next(line) : std::nullopt)
+            bytes += *same;
         else
             bytes += encodeLine(line, encoding);
     }
@@ -102,15 +134,25 @@ LineFile LineFile::load(const std::string& path) {
 }
 
 LineFile LineFile::fromBytes(std::string_view bytes) {
-    ReadLines read = readLines(bytes);
-    LineFile file{{{}, read.finalLineEnd}, read.encoding};
-    for (auto& line : read.lines)
-        file.text.lines.push_back(std::move(line.text));
+    DecodedText whole = decodeBytes(bytes);
+    LineFile file{{}, whole.encoding};
+    if (isUtf16(whole.encoding)) {
+        file.text = splitLines(whole.utf8);
+        return file;
+    }
+    // Line ends are the same bytes in UTF-8 and in 8-bit text, and no other character holds them.
+    whole.utf8 = {};
+    bytes.remove_prefix(byteOrderMark(file.encoding).size());
+    std::size_t count = 0;
+    forEachLine(bytes, [&](std::string_view) { ++count; });
+    file.text.lines.reserve(count);
+    file.text.finalLineEnd =
+        forEachLine(bytes, [&](std::string_view line) { file.text.lines.push_back(lineText(line)); });
     return file;
 }
 
 std::string LineFile::bytes(std::string_view replaced) const {
-    std::string bytes = encodeLines(text, encoding, readLines(replaced));
+    std::string bytes = encodeLines(text, encoding, replaced);
     const Encoding readAs = decodeBytes(bytes).encoding;
     if (isUtf16(readAs) == isUtf16(encoding) && (readAs != Encoding::Utf8WithBom || encoding == readAs))
         return bytes;
@@ -124,7 +166,7 @@ std::string LineFile::bytes(std::string_view replaced) const {
 
 void LineFile::save(const std::string& path) const {
     const auto replaced = readFileBytes(path);
-    if (!writeFileAtomically(path, bytes(replaced.value_or(std::string()))))
+    if (!writeFileAtomically(path, bytes(replaced.value_or(std::string())), LinkRule::FollowInside))
         throw cannotCreateFile(path);
 }
 

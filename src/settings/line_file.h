@@ -17,10 +17,12 @@ struct LineFile {
     // Utf8 or Utf8WithBom when every line is UTF-8, EightBit when one is not, or a UTF-16.
     Encoding encoding = Encoding::Utf8;
 
-    // Throws cannotOpenFile(path) when the file cannot be read.
+    // Throws cannotOpenFile(path) when the file cannot be read. A symbolic link is followed wherever
+    // it leads: reading brings the bytes to the user's own screen only.
     static LineFile load(const std::string& path);
     static LineFile fromBytes(std::string_view bytes);
-    // Throws cannotCreateFile(path) when the file cannot be written; the old file then stays. The lines
+    // Throws cannotCreateFile(path) when the file cannot be written, or when it is a symbolic link that
+    // leads out of the current folder (the link stays); the old file then stays. The lines
     // that still read as the old file's line at their place keep that line's bytes.
     void save(const std::string& path) const;
 

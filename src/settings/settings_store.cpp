@@ -2,6 +2,7 @@
 
 #include "settings/design_settings.h"
 #include "text/integer.h"
+#include "text/user_error.h"
 
 namespace pagewick {
 
@@ -20,6 +21,7 @@ SettingsStore::SettingsStore() : file_{designSettingsLines(), Encoding::Utf8} {}
 
 void SettingsStore::load(const std::string& path) {
     file_ = LineFile::load(path);
+    changedLines_.clear();
     changed();
 }
 
@@ -27,8 +29,27 @@ void SettingsStore::save(const std::string& path) const {
     file_.save(path);
 }
 
+void SettingsStore::saveMerged(const std::string& path) const {
+    LineFile onDisk;
+    try {
+        onDisk = LineFile::load(path);
+    } catch (const UserError&) {
+        file_.save(path);
+        return;
+    }
+    for (const int index : changedLines_)
+        setFileLine(onDisk, index, line(index));
+    onDisk.save(path);
+}
+
 void SettingsStore::copyLinesFrom(const SettingsStore& other) {
-    file_ = other.file_;
+    if (other.lineCount() <= kHeldLines) {
+        file_ = other.file_;
+    } else {
+        const auto& lines = other.file_.text.lines;
+        file_ = {{{lines.begin(), lines.begin() + kHeldLines}, true}, other.file_.encoding};
+    }
+    changedLines_.clear();
     changed();
 }
 
@@ -43,6 +64,8 @@ int SettingsStore::integerLine(int index) const {
 }
 
 void SettingsStore::setLine(int index, const std::string& text) {
+    if (index >= 0 && index < lineCount() && line(index) != text)
+        changedLines_.insert(index);
     if (setFileLine(file_, index, text))
         changed();
 }
@@ -57,6 +80,13 @@ void SettingsStore::writeLinesNow(const std::string& path, const std::vector<Set
         any = setFileLine(file_, index, text) || any;
     if (any)
         changed();
+}
+
+std::string SettingsStore::text() const {
+    if (lineCount() <= kHeldLines)
+        return joinLines(file_.text);
+    const auto& lines = file_.text.lines;
+    return joinLines({{lines.begin(), lines.begin() + kHeldLines}, true});
 }
 
 void SettingsStore::changed() const {

@@ -3,6 +3,7 @@
 #include "settings/line_file.h"
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,8 +28,13 @@ public:
     void load(const std::string& path);
     // Writes the store back as it is. Throws cannotCreateFile(path).
     void save(const std::string& path) const;
+    // Writes the store into the file as the file is now, for when another editor may have written it
+    // since load(): the lines setLine() changed take the store's text, every other line keeps what the
+    // file holds. A file that cannot be read is written as save() writes it. Throws cannotCreateFile(path).
+    void saveMerged(const std::string& path) const;
 
-    // Takes all lines of the other store; the listener stays.
+    // Takes all lines of the other store, or its first kHeldLines lines when it has more (a copy is
+    // read only for its first lines); the listener stays.
     void copyLinesFrom(const SettingsStore& other);
 
     std::string line(int index) const;
@@ -43,8 +49,11 @@ public:
     // cannotCreateFile(path) when it cannot be written.
     void writeLinesNow(const std::string& path, const std::vector<SettingLine>& lines);
 
-    // The store as the file would hold it, for the hidden holder that shows it.
-    std::string text() const { return joinLines(file_.text); }
+    // The store as the file would hold it, for the hidden holder that shows it: of a store of more than
+    // kHeldLines lines, only those first lines, each followed by CR LF. A text area of millions of lines
+    // would take seconds and gigabytes to build, for a holder that nobody sees.
+    static constexpr int kHeldLines = 10000;
+    std::string text() const;
 
     // Called after every change of the store's content.
     void onChange(std::function<void()> listener) { listener_ = std::move(listener); }
@@ -53,6 +62,7 @@ private:
     void changed() const;
 
     LineFile file_;
+    std::set<int> changedLines_; // by setLine() since the store was loaded or copied
     std::function<void()> listener_;
 };
 

@@ -2,6 +2,8 @@
 
 #include "settings/line_file.h"
 
+#include <set>
+
 namespace pagewick {
 
 namespace {
@@ -23,6 +25,18 @@ std::string SnippetNames::bytes(std::string_view replaced) const {
 
 void SnippetNames::save(const std::string& path) const {
     asLineFile(*this).save(path);
+}
+
+std::vector<std::string> mergedSnippetNames(const std::vector<std::string>& read,
+                                            const std::vector<std::string>& current,
+                                            const std::vector<std::string>& onDisk) {
+    std::set<std::string> known(read.begin(), read.end());
+    known.insert(current.begin(), current.end());
+    std::vector<std::string> merged = current;
+    for (const auto& name : onDisk)
+        if (known.insert(name).second)
+            merged.push_back(name);
+    return merged;
 }
 
 } // namespace pagewick

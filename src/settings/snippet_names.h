@@ -24,6 +24,13 @@ struct SnippetNames {
     std::string bytes(std::string_view replaced = {}) const;
 };
 
+// The names to write at close when another editor may have written the file since this one read it:
+// this editor's list, then the names the file holds now that were not in it when this editor read it
+// and that this list lacks (another editor added them). A name this editor removed stays removed.
+std::vector<std::string> mergedSnippetNames(const std::vector<std::string>& read,
+                                            const std::vector<std::string>& current,
+                                            const std::vector<std::string>& onDisk);
+
 // The list the window starts with when the names file cannot be read.
 inline constexpr const char* kDesignSnippetNames[] = {"Example Item", "My Item2", "Example3"};
 

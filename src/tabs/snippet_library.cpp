@@ -3,6 +3,7 @@
 #include "text/file_io.h"
 #include "text/lines.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace pagewick {
@@ -12,15 +13,38 @@ namespace {
 constexpr std::string_view kFolder = "DB/";
 constexpr std::string_view kExtension = ".txt";
 
-// A target formed by snippetPath() whose name cannot lead the file out of the snippet folder.
+// Whether the name may name a file of the snippet folder: no path separator, not "." or "..", and no
+// control character (C0, DEL or C1, which would cut the path short, break the list file's lines or
+// hide in a file name).
+bool usableAsFileName(std::string_view name) {
+    if (name == "." || name == "..")
+        return false;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(name[i]);
+        if (byte == '/' || byte == '\\' || byte < 0x20 || byte == 0x7F)
+            return false;
+        // U+0080 to U+009F in UTF-8.
+        if (byte == 0xC2 && i + 1 < name.size() && static_cast<unsigned char>(name[i + 1]) <= 0x9F &&
+            static_cast<unsigned char>(name[i + 1]) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+// A path formed by snippetPath() from a name that may name a file of the snippet folder.
 bool staysInFolder(std::string_view target) {
     if (target.size() < kFolder.size() + kExtension.size() || !target.starts_with(kFolder) ||
         !target.ends_with(kExtension))
         return false;
-    const std::string_view name =
-        target.substr(kFolder.size(), target.size() - kFolder.size() - kExtension.size());
-    constexpr std::string_view kSeparators("/\\\0", 3);
-    return name.find_first_of(kSeparators) == std::string_view::npos && name != "." && name != "..";
+    return usableAsFileName(
+        target.substr(kFolder.size(), target.size() - kFolder.size() - kExtension.size()));
+}
+
+// Where nothing else marks a snippet file as UTF-8 (a character beyond ASCII, a byte-order mark), it is
+// 8-bit text.
+bool onlyAscii(std::string_view bytes) {
+    return std::all_of(bytes.begin(), bytes.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 // The index of the selected entry; throws listIndexOutOfBounds() when none is selected.
@@ -59,11 +83,13 @@ std::string savingAsCaption(const std::string& target) {
 }
 
 SnippetText readSnippet(const std::string& path) {
-    const auto bytes = readFileBytes(path);
+    const auto bytes = staysInFolder(path) ? readFileBytes(path) : std::nullopt;
     if (!bytes)
         throw cannotOpenFile(path);
     DecodedText decoded = decodeBytes(*bytes);
-    return {joinLines(splitLines(decoded.utf8)), decoded.encoding};
+    const Encoding encoding =
+        decoded.encoding == Encoding::Utf8 && onlyAscii(*bytes) ? Encoding::EightBit : decoded.encoding;
+    return {joinLines(splitLines(decoded.utf8)), encoding};
 }
 
 EncodedText snippetBytes(const SnippetText& snippet) {
@@ -72,7 +98,7 @@ EncodedText snippetBytes(const SnippetText& snippet) {
 
 std::size_t writeSnippet(const std::string& target, const SnippetText& snippet) {
     const EncodedText encoded = snippetBytes(snippet);
-    if (!staysInFolder(target) || !writeFileAtomically(target, encoded.bytes))
+    if (!staysInFolder(target) || !writeFileAtomically(target, encoded.bytes, LinkRule::FollowInside))
         throw cannotCreateFile(target);
     return encoded.characterReferences;
 }

@@ -53,16 +53,19 @@ std::string saveTarget(const std::string& mode, const SnippetList& list, const s
 std::string savingAsCaption(const std::string& target);
 
 // A snippet as the editor Memo11 shows it: UTF-8 text with CR LF between lines, and how the bytes of
-// its file were decoded, so that saving writes it back the same way. A new editor holds SnippetText{}.
+// its file were decoded, so that saving writes it back the same way. A new editor holds SnippetText{}:
+// snippet files are 8-bit text unless their file was UTF-8 or UTF-16 before.
 struct SnippetText {
     std::string text;
-    Encoding encoding = Encoding::Utf8;
+    Encoding encoding = Encoding::EightBit;
 
     bool operator==(const SnippetText&) const = default;
 };
 
 // Opening a snippet file: its whole content, every CR LF, lone CR and lone LF a line break (CR LF in
-// the text). Throws cannotOpenFile(path) when the file is missing or cannot be read.
+// the text). A file of ASCII only is 8-bit text. Throws cannotOpenFile(path) when the file is missing
+// or cannot be read, and when the path is not "DB/" + name + ".txt" for a name that writeSnippet()
+// takes.
 SnippetText readSnippet(const std::string& path);
 
 // The bytes of a snippet file: the text as it is, with CR LF between its lines (a line break written
@@ -73,8 +76,9 @@ EncodedText snippetBytes(const SnippetText& snippet);
 // "Ok" Button91: replaces the target file whole with the snippet's bytes, in one step. Throws
 // cannotCreateFile(target), with nothing changed on disk, when the file cannot be written, and also
 // when the target is not "DB/" + name + ".txt" for a name that keeps the file in the folder: a name
-// holding "/", "\" or a NUL character, or the name "." or "..", is refused. Returns how many characters
-// were written as character references.
+// holding "/", "\", a NUL, a line break or another control character, or the name "." or "..", is
+// refused; so is a symbolic link leading out of the working folder. Returns how many characters were
+// written as character references.
 std::size_t writeSnippet(const std::string& target, const SnippetText& snippet);
 
 } // namespace pagewick

@@ -16,13 +16,47 @@ constexpr std::size_t kLargestFile = std::size_t{1} << 28;
 // larger than kLargestFile. Never waits for a writer: a pipe is refused before it is opened.
 std::optional<std::string> readFileBytes(const std::string& path);
 
+// What a save does with a symbolic link standing at the path it writes.
+enum class LinkRule {
+    // Written through to the file it names, wherever that is: a user's document.
+    Follow,
+    // Written through only when the file it names lies inside the current folder by its real path;
+    // a link leading out of it is refused and stays. The editor's own files (settings, snippets).
+    FollowInside,
+    // Never followed: the link, or any other file standing there but a folder, is replaced by a
+    // regular file. Scratch files the editor rewrites each time (the preview's page).
+    Replace,
+};
+
+// Whether the path may be read or written as one of the editor's own files: it is no symbolic link,
+// or a link whose file (every link followed) lies inside the current folder by its real path.
+bool staysInsideWorkingFolder(const std::string& path);
+
 // Replaces the file's content in one step, as a save must: the bytes go to a temporary file beside it,
-// which is then renamed over the file. A symbolic link is written through to the file it names (which
-// is created where it does not exist yet) and stays a link. The old file's permissions are kept; a new
-// file gets those the umask allows. Where the folder cannot take a temporary file but the file itself
-// may be written, the file is written in place instead. An existing file that may not be written, or
-// that is not a regular file, is refused. On failure false is returned, the old file is left as it
-// was (save for an in-place write that failed midway) and no temporary file is left behind.
-bool writeFileAtomically(const std::string& path, const std::string& bytes);
+// with a short name whatever the file's name, which is then renamed over the file. A symbolic link is
+// treated as `links` says; a followed link stays a link, and the file it names is created where it does
+// not exist yet. The old file's permissions are kept; a new file gets those the umask allows. An
+// existing file that may not be written, or that is not a regular file, is refused.
+//
+// A document (LinkRule::Follow) with several hard links is written in place so that every link sees
+// the new text; so is a file whose folder takes no temporary file but which may itself be written.
+// Such a write first reserves the whole new size and keeps a copy of the old bytes in the recovery
+// folder (savesRecoveryFolder()) until it is done; a write that fails midway puts the old bytes back,
+// and a kill leaves them in that copy. Without a place for the copy the file is not written.
+//
+// On failure false is returned and the old file is left as it was. A temporary file left behind by a
+// save that was killed is removed by the next save beside it, or by removeLeftoverTemporaryFiles().
+bool writeFileAtomically(const std::string& path, const std::string& bytes,
+                         LinkRule links = LinkRule::Follow);
+
+// The folder inside the recovery folder where saves keep their notes and the old bytes of files being
+// written in place: for a copy NAME.old, NAME.path holds the path of the file it was. Empty when there
+// is no recovery folder.
+std::string savesRecoveryFolder();
+
+// Removes the temporary files of saves that were killed before they ended (their notes are kept in
+// savesRecoveryFolder()), wherever those files are; a save still running in another editor keeps its
+// own. Called once at start.
+void removeLeftoverTemporaryFiles();
 
 } // namespace pagewick

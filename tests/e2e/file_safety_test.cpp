@@ -3,12 +3,17 @@
 
 #include "drive_harness.h"
 
+#include <QProcess>
 #include <QString>
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <memory>
 #include <string>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <vector>
 
 namespace pagewick::e2e {
 namespace {
@@ -230,6 +235,126 @@ show boxes
     EXPECT_TRUE(isLink("set.ini"));
     EXPECT_TRUE(isLink("doc.htm"));
     EXPECT_FALSE(folder.exists("missing"));
+}
+
+// The editor's own files stay inside the working folder: the preview's files replace a link standing
+// at their place, and a settings or snippet file that is a link leading out of the folder is read but
+// never written; the link stays. A link inside the folder is followed, as SavesWriteThroughSymbolicLinks
+// shows.
+TEST_F(FileSafety, TheEditorsOwnFilesAreNotWrittenThroughLinksLeadingOutside) {
+    WorkFolder outside;
+    const std::string settings = settingsWithLayout("800 x 600");
+    outside.write("profile", settings);
+    outside.write("bashrc", "shell settings");
+    outside.write("help", "help page");
+    outside.write("snippet", "snippet");
+    folder.link("set.ini", outside.path("profile"));
+    folder.link("test.htm", outside.path("bashrc"));
+    folder.link("Help/test.htm", outside.path("help"));
+    folder.link("DB/Example3.txt", outside.path("snippet"));
+    EXPECT_EQ(folder.drive(R"(start
+show boxes
+set Memo1 "touch x #"
+click BitBtn9
+click Browser1
+choose ListBox1 2
+dblclick ListBox1
+show text Memo11
+click BitBtn35
+click Button91
+show boxes
+answer ask discard
+close
+show boxes
+)"),
+              printed("boxes =\ntext Memo11 = \"snippet\"\n"
+                      "boxes = \"Pagewick: Cannot create file DB/Example3.txt.\"\n"
+                      "boxes = \"Pagewick: Cannot create file set.ini.\"\n"));
+    EXPECT_EQ(outside.read("profile"), settings);
+    EXPECT_EQ(outside.read("bashrc"), "shell settings");
+    EXPECT_EQ(outside.read("help"), "help page");
+    EXPECT_EQ(outside.read("snippet"), "snippet");
+    EXPECT_TRUE(isLink("set.ini"));
+    EXPECT_TRUE(isLink("DB/Example3.txt"));
+    for (const std::string preview : {"test.htm", "Help/test.htm"}) {
+        EXPECT_FALSE(isLink(preview));
+        EXPECT_EQ(folder.read(preview), "touch x #");
+    }
+}
+
+// Runs two drivers at once in the folder, one script each, and waits for both; their outputs.
+std::vector<std::string> driveAtOnce(const WorkFolder& folder, const std::vector<std::string>& scripts) {
+    std::vector<std::unique_ptr<QProcess>> processes;
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString(folder.path(".config")));
+    for (std::size_t i = 0; i < scripts.size(); ++i) {
+        auto& process = *processes.emplace_back(std::make_unique<QProcess>());
+        process.setWorkingDirectory(QString::fromStdString(folder.path(".")));
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(PAGEWICK_DRIVE), {QStringLiteral("-")});
+    }
+    for (std::size_t i = 0; i < scripts.size(); ++i) {
+        processes[i]->write(QByteArray::fromStdString(scripts[i]));
+        processes[i]->closeWriteChannel();
+    }
+    std::vector<std::string> outputs;
+    for (auto& process : processes) {
+        process->waitForFinished(60000);
+        outputs.push_back(process->readAllStandardOutput().toStdString());
+    }
+    return outputs;
+}
+
+// Two editors on one folder closing at the same moment each keep the lines they changed, and the
+// snippet names each added: close writes the settings files under a lock, over what the other wrote.
+TEST_F(FileSafety, TwoEditorsClosingAtOnceKeepEachOnesChanges) {
+    const std::string settings = settingsWithLayout("640 x 480");
+    const std::string names = deliveredFile("DB/ItemNames.ini");
+    const std::vector<std::string> scripts = {
+        "start\nclick CutandPasteforme1\nset Edit108 \"From one\"\nclick BitBtn34\nclose\nshow boxes\n",
+        "start\nanswer color 65535\nclick Textarea2\nset Edit108 \"From two\"\nclick BitBtn34\nclose\nshow "
+        "boxes\n",
+    };
+    for (int run = 0; run < 50; ++run) {
+        SCOPED_TRACE(run);
+        folder.write("set.ini", settings);
+        folder.write("DB/ItemNames.ini", names);
+        EXPECT_EQ(driveAtOnce(folder, scripts), std::vector<std::string>(2, "boxes =\n"));
+        EXPECT_EQ(folder.read("set.ini"), withLine(withLine(settings, 35, "65535"), 40, "true"));
+        const std::string list = folder.read("DB/ItemNames.ini");
+        EXPECT_TRUE(list == names + "From one\r\nFrom two\r\n" || list == names + "From two\r\nFrom one\r\n")
+            << list;
+        EXPECT_FALSE(folder.exists(".pagewick.lock"));
+    }
+}
+
+// A save onto a full disk says that it failed and leaves the old bytes, whether it writes a temporary
+// file or, for a file with a second hard link, in place. Needs a small disk of its own (a tmpfs, which
+// only the administrator may mount).
+TEST_F(FileSafety, ASaveOntoAFullDiskSaysItFailedAndKeepsTheOldBytes) {
+    folder.makeFolder("disk");
+    if (::mount("tmpfs", folder.path("disk").c_str(), "tmpfs", 0, "size=1m") != 0)
+        GTEST_SKIP() << "cannot mount a small disk here";
+    folder.write("disk/doc.htm", "old text");
+    ASSERT_EQ(::link(folder.path("disk/doc.htm").c_str(), folder.path("disk/linked.htm").c_str()), 0);
+    folder.write("disk/alone.htm", "old text");
+    {
+        std::ofstream filler(folder.path("disk/filler"), std::ios::binary);
+        const std::string block(4096, 'f');
+        while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) && filler.flush()) {
+        }
+    }
+    const std::string text(64 * 1024, 'x');
+    for (const std::string name : {"disk/alone.htm", "disk/doc.htm"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(folder.drive("start\nanswer open " + name + "\nclick Open1\nset Memo1 " + text +
+                               "\nclick Save1\nshow boxes\nanswer ask discard\nclose\n"),
+                  printed("boxes = \"Pagewick: Cannot create file " + name + ".\"\n"));
+        EXPECT_EQ(folder.read(name), "old text");
+    }
+    EXPECT_EQ(folder.read("disk/linked.htm"), "old text");
+    ::umount2(folder.path("disk").c_str(), MNT_DETACH);
 }
 
 } // namespace

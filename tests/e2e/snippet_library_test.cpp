@@ -115,10 +115,12 @@ close
 TEST_F(SnippetLibrary, CopyASnippetIntoThePage) {
     const std::string typed = "<P ALIGN=center>\n  \"caf\xC3\xA9\" \xE2\x82\xAC 5</P>";
     const std::string bytes = "<P ALIGN=center>\r\n  \"caf\xC3\xA9\" \xE2\x82\xAC 5</P>";
+    // A new snippet is 8-bit text.
+    const std::string file = "<P ALIGN=center>\r\n  \"caf\xE9\" \x80 5</P>";
     EXPECT_EQ(folder.drive("start\nclick CopyandPaste1\nset Edit108 Footer\nclick BitBtn34\ntype Memo11 " +
                            scriptText(typed) + "\nclick BitBtn35\nclick Button91\nshow boxes\nclose\n"),
               printed("boxes =\n"));
-    EXPECT_EQ(folder.read("DB/Footer.txt"), bytes);
+    EXPECT_EQ(folder.read("DB/Footer.txt"), file);
 
     EXPECT_EQ(folder.drive("start\nset Memo1 \"<BODY></BODY>\"\nselect Memo1 6 0\nchoose ListBox1 3\n"
                            "dblclick ListBox1\nfocus Memo11\nselect Memo11 0 " +
@@ -127,7 +129,7 @@ TEST_F(SnippetLibrary, CopyASnippetIntoThePage) {
                            "select Memo1 0 6\nclick BitBtn4\nshow clipboard\nshow boxes\n"),
               printed("clipboard = " + scriptText(bytes) + "\ntext Memo1 = " +
                       scriptText("<BODY>" + bytes + "</BODY>") + "\nclipboard = \"<BODY>\"\nboxes =\n"));
-    EXPECT_EQ(folder.read("DB/Footer.txt"), bytes);
+    EXPECT_EQ(folder.read("DB/Footer.txt"), file);
 }
 
 // The edge cases of renaming and of the file that "Save" names.
@@ -235,13 +237,14 @@ show boxes
 // character reference, and the save says so.
 TEST_F(SnippetLibrary, EightBitSnippetTakesWhatItCannotHoldAsReferences) {
     folder.write("DB/My Item2.txt", "caf\xE9");
-    EXPECT_EQ(folder.drive("start\nchoose ListBox1 1\ndblclick ListBox1\nselect Memo11 4 0\ntype Memo11 " +
-                           scriptText(" \xE2\x82\xAC \xE5\xAE\x8B") +
-                           "\nclick BitBtn35\nclick Button91\nshow boxes\n"),
-              printed("boxes = " +
-                      scriptText("Pagewick: 1 character that 8-bit text cannot hold was written as a character "
-                                 "reference.") +
-                      "\n"));
+    EXPECT_EQ(
+        folder.drive("start\nchoose ListBox1 1\ndblclick ListBox1\nselect Memo11 4 0\ntype Memo11 " +
+                     scriptText(" \xE2\x82\xAC \xE5\xAE\x8B") +
+                     "\nclick BitBtn35\nclick Button91\nshow boxes\n"),
+        printed("boxes = " +
+                scriptText("Pagewick: 1 character that 8-bit text cannot hold was written as a character "
+                           "reference.") +
+                "\n"));
     EXPECT_EQ(folder.read("DB/My Item2.txt"), "caf\xE9 \x80 &#23435;");
 }
 
@@ -363,7 +366,8 @@ TEST_F(SnippetLibrary, NamesThatLeaveTheFolderAreRefused) {
     folder.makeFolder("DB/sub");
     const std::string outside = "pagewick-outside-" + std::to_string(::getpid());
     const std::string names[] = {
-        "../escaped", "sub/x", "..", ".", "sub\\x", "../../" + outside, "/tmp/" + outside, "DB/../../x",
+        "../escaped",       "sub/x",           "..",         ".",         "sub\\x",
+        "../../" + outside, "/tmp/" + outside, "DB/../../x", "tab\there",
     };
     const auto before = files();
     std::string script = "start\nchoose ListBox1 0\ndblclick ListBox1\n";
@@ -382,6 +386,55 @@ TEST_F(SnippetLibrary, NamesThatLeaveTheFolderAreRefused) {
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString("/tmp/" + outside + ".txt")));
     EXPECT_FALSE(QFileInfo::exists(
         QDir(QString::fromStdString(folder.path(".."))).filePath(QString::fromStdString(outside + ".txt"))));
+}
+
+// Names read from the list file that hold a path, "..", or a control character are never used as file
+// names: opening them fails as for an item without its file, whatever stands where they would lead,
+// and the list keeps them as the file has them.
+TEST_F(SnippetLibrary, NamesFromTheListFileThatLeaveTheFolderAreNotRead) {
+    folder.write("DB/ItemNames.ini", "../x\r\n..\r\ntab\there\r\nsub/x\r\nExample3\r\n");
+    folder.write("x.txt", "outside the snippet folder");
+    folder.write("DB/...txt", "dots");
+    folder.write("DB/tab\there.txt", "tab");
+    folder.write("DB/sub/x.txt", "below");
+    std::string script = "start\n";
+    std::string expected;
+    int index = 0;
+    for (const std::string name : {"../x", "..", "tab\there", "sub/x"}) {
+        script += "choose ListBox1 " + std::to_string(index++) + "\ndblclick ListBox1\nshow boxes\n";
+        expected += "boxes = " + scriptText("Pagewick: Cannot open file DB/" + name + ".txt.") + "\n";
+    }
+    script += "show visible Panel65\nshow items ListBox1\nchoose ListBox1 4\ndblclick ListBox1\nshow text "
+              "Memo11\nclose\n";
+    expected += "visible Panel65 = false\nitems ListBox1 = \"../x\" \"..\" \"tab\\there\" \"sub/x\" "
+                "\"Example3\"\ntext Memo11 = " +
+                scriptText(deliveredFile("DB/Example3.txt")) + "\n";
+    EXPECT_EQ(folder.drive(script), printed(expected));
+    EXPECT_EQ(folder.read("DB/ItemNames.ini"), "../x\r\n..\r\ntab\there\r\nsub/x\r\nExample3\r\n");
+}
+
+// Snippet files are 8-bit text: a new snippet, and one whose file held only ASCII, are written one
+// byte per character, and what 8-bit text cannot hold becomes a character reference, as the save
+// says. A UTF-8 file stays UTF-8.
+TEST_F(SnippetLibrary, NewAndAsciiSnippetsAreEightBitText) {
+    folder.write("DB/Example3.txt", "plain");
+    folder.write("DB/My Item2.txt", "caf\xC3\xA9");
+    EXPECT_EQ(
+        folder.drive("start\nset Edit108 New\nclick BitBtn34\nset Memo11 " +
+                     scriptText("caf\xC3\xA9 \xE2\x82\xAC") +
+                     "\nclick BitBtn35\nclick Button91\nshow boxes\nchoose ListBox1 2\ndblclick ListBox1\n"
+                     "select Memo11 5 0\ntype Memo11 " +
+                     scriptText(" \xC3\xA9 \xE5\xAE\x8B") +
+                     "\nclick BitBtn35\nclick Button91\nshow boxes\nchoose ListBox1 1\ndblclick "
+                     "ListBox1\nselect Memo11 4 0\ntype Memo11 " +
+                     scriptText(" \xE5\xAE\x8B") + "\nclick BitBtn35\nclick Button91\nshow boxes\n"),
+        printed("boxes =\nboxes = " +
+                scriptText("Pagewick: 1 character that 8-bit text cannot hold was written as a character "
+                           "reference.") +
+                "\nboxes =\n"));
+    EXPECT_EQ(folder.read("DB/New.txt"), "caf\xE9 \x80");
+    EXPECT_EQ(folder.read("DB/Example3.txt"), "plain \xE9 &#23435;");
+    EXPECT_EQ(folder.read("DB/My Item2.txt"), "caf\xC3\xA9 \xE5\xAE\x8B");
 }
 
 } // namespace

@@ -34,6 +34,14 @@ protected:
     fs::path dir_;
 };
 
+// The text with some of its CR LF lines replaced.
+std::string withLines(const std::string& text, const std::vector<std::pair<int, std::string>>& replaced) {
+    LineList list = splitLines(text);
+    for (const auto& [index, line] : replaced)
+        list.lines[static_cast<std::size_t>(index)] = line;
+    return joinLines(list);
+}
+
 std::string lines(int count, bool finalLineEnd) {
     std::string text;
     for (int i = 0; i < count; ++i)
@@ -210,6 +218,61 @@ TEST_F(SettingsFiles, SnippetNamesKeepTheBytesOfNamesNothingChanged) {
     SnippetNames listed{{"caf\u00E9", "na\u00EFve", "\u201Cnew\u201D", "\u5B8B"}, names.encoding};
     listed.save(path("ItemNames.ini"));
     EXPECT_EQ(read("ItemNames.ini"), "caf\xE9\r\nna\xC3\xAFve\r\n\x93new\x94\r\n\xE5\xAE\x8B\r\n");
+}
+
+// Another editor wrote the file after this store was loaded: its lines survive, except those this
+// store changed; a file gone since is written from the store.
+TEST_F(SettingsFiles, MergedSaveKeepsWhatAnotherEditorWroteSince) {
+    const std::string loaded = lines(41, true);
+    std::string others = withLines(loaded, {{1, "800 x 600"}, {40, "true"}});
+    write("set.ini", loaded);
+    SettingsStore store;
+    store.load(path("set.ini"));
+    store.setLine(35, "255");
+    store.setLine(40, "false");
+    store.setLine(2, "line 2"); // as loaded: not a change
+    write("set.ini", others);
+    store.saveMerged(path("set.ini"));
+    EXPECT_EQ(read("set.ini"), withLines(others, {{35, "255"}, {40, "false"}}));
+
+    fs::remove(path("set.ini"));
+    store.saveMerged(path("set.ini"));
+    EXPECT_EQ(read("set.ini"), withLines(loaded, {{35, "255"}, {40, "false"}}));
+}
+
+// A store of more lines than its holder shows is still written back whole; the holder's text and the
+// layout copy take its first lines.
+TEST_F(SettingsFiles, StoresOfManyLinesAreWrittenWholeAndShownByTheirFirstLines) {
+    const int count = SettingsStore::kHeldLines + 5;
+    write("set.ini", lines(count, false));
+    SettingsStore store;
+    store.load(path("set.ini"));
+    SettingsStore copy;
+    copy.copyLinesFrom(store);
+    store.setLine(count - 1, "last");
+    store.save(path("set.ini"));
+    EXPECT_EQ(read("set.ini"), withLines(lines(count, false), {{count - 1, "last"}}));
+    EXPECT_EQ(store.lineCount(), count);
+    EXPECT_EQ(store.text(), lines(SettingsStore::kHeldLines, true));
+    EXPECT_EQ(copy.text(), lines(SettingsStore::kHeldLines, true));
+    EXPECT_EQ(copy.line(1), "line 1");
+}
+
+TEST(SnippetNameMerge, KeepsNamesAddedElsewhereAndRemovalsMadeHere) {
+    using Names = std::vector<std::string>;
+    struct Case {
+        Names read, current, onDisk, merged;
+    };
+    const Case cases[] = {
+        {{"a", "b"}, {"a", "b"}, {"a", "b"}, {"a", "b"}},
+        {{"a", "b"}, {"a", "b", "mine"}, {"a", "b", "theirs"}, {"a", "b", "mine", "theirs"}},
+        {{"a", "b"}, {"a", "renamed"}, {"a", "b", "theirs"}, {"a", "renamed", "theirs"}},
+        {{"a", "b"}, {"a", "b"}, {"b"}, {"a", "b"}},
+        {{"a"}, {"a", "same"}, {"a", "same"}, {"a", "same"}},
+        {{}, {"x"}, {"y", "z", "y"}, {"x", "y", "z"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(mergedSnippetNames(c.read, c.current, c.onDisk), c.merged);
 }
 
 TEST(DesignSettings, AreTheDeliveredFile) {

@@ -86,8 +86,9 @@ ViewSettings::ViewSettings(const PageContext& page) {
     });
 
     // The preview writes the text for the browser, in the document's encoding, and has the desktop show it.
+    // Its file is the editor's scratch file: whatever stands at its place is replaced, never followed.
     auto preview = [&page, &text](const QString& path) {
-        saveTextFile(path, text.text(), page.files.encoding());
+        saveTextFile(path, text.text(), page.files.encoding(), LinkRule::Replace);
         page.platform.shellOpen(path);
     };
     page.onClick("Browser1", [preview] { preview(QStringLiteral("Help/test.htm")); });

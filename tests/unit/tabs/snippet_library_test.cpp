@@ -71,24 +71,40 @@ TEST_F(SnippetFiles, NameRuleKeepsEveryFileInTheFolder) {
         {"sub\\x", "DB/sub\\x.txt", true},
         {"..\\escaped", "DB/..\\escaped.txt", true},
         {std::string("a\0b", 3), std::string("DB/a\0b.txt", 10), true},
+        {"two\nlines", "DB/two\nlines.txt", true},
+        {"two\r\nlines", "DB/two\r\nlines.txt", true},
+        {"tab\there", "DB/tab\there.txt", true},
+        {"bell\x07", "DB/bell\x07.txt", true},
+        {"delete\x7F", "DB/delete\x7F.txt", true},
+        {"next line\xC2\x85", "DB/next line\xC2\x85.txt", true},
+        {"no-break\xC2\xA0space", "DB/no-break\xC2\xA0space.txt", false},
     };
+    // Files stand where refused paths, cut short or taken as paths, would lead.
+    const std::string placed[] = {"DB/a", "escaped.txt", "DB/...txt", "DB/two\nlines.txt",
+                                  "DB/tab\there.txt"};
+    for (const auto& path : placed)
+        write(path, "placed");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
         EXPECT_EQ(snippetPath(c.name), c.path);
+        if (c.refused) {
+            // The messages, like any C string, end at a NUL character.
+            EXPECT_EQ(errorOf([&] { readSnippet(c.path); }),
+                      std::string(("Cannot open file " + c.path).c_str()));
+        }
         const auto error = errorOf([&] { writeSnippet(c.path, {"text", Encoding::Utf8}); });
         if (c.refused) {
-            // The message, like any C string, ends at a NUL character.
             EXPECT_EQ(error, std::string(("Cannot create file " + c.path).c_str()));
-            EXPECT_FALSE(fs::exists(fs::path(c.path)));
         } else {
             EXPECT_EQ(error, std::nullopt);
             EXPECT_EQ(read(c.path), "text");
+            EXPECT_EQ(readSnippet(c.path).text, "text");
         }
     }
     // Nothing was written anywhere but the named files.
-    EXPECT_FALSE(fs::exists("escaped.txt"));
+    for (const auto& path : placed)
+        EXPECT_EQ(read(path), "placed") << path;
     EXPECT_FALSE(fs::exists("..\\escaped.txt"));
-    EXPECT_FALSE(fs::exists("DB/a"));
     EXPECT_TRUE(fs::is_empty("DB/sub"));
 }
 
@@ -135,12 +151,12 @@ TEST_F(SnippetFiles, ReadingTakesEveryLoneCrOrLfAsALineBreak) {
         SnippetText expected;
     };
     const Case cases[] = {
-        {"one\r\ntwo\r\nthree", {"one\r\ntwo\r\nthree", Encoding::Utf8}},
-        {"one\ntwo\nthree\n", {"one\r\ntwo\r\nthree\r\n", Encoding::Utf8}},
-        {"one\rtwo\r", {"one\r\ntwo\r\n", Encoding::Utf8}},
-        {"a\r\r\nb\n\rc", {"a\r\n\r\nb\r\n\r\nc", Encoding::Utf8}},
-        {"\n", {"\r\n", Encoding::Utf8}},
-        {"", {"", Encoding::Utf8}},
+        {"one\r\ntwo\r\nthree", {"one\r\ntwo\r\nthree", Encoding::EightBit}},
+        {"one\ntwo\nthree\n", {"one\r\ntwo\r\nthree\r\n", Encoding::EightBit}},
+        {"one\rtwo\r", {"one\r\ntwo\r\n", Encoding::EightBit}},
+        {"a\r\r\nb\n\rc", {"a\r\n\r\nb\r\n\r\nc", Encoding::EightBit}},
+        {"\n", {"\r\n", Encoding::EightBit}},
+        {"", {"", Encoding::EightBit}},
         {"caf\xC3\xA9", {"caf\xC3\xA9", Encoding::Utf8}},
         {"caf\xE9\nx", {"caf\xC3\xA9\r\nx", Encoding::EightBit}},
     };
@@ -266,7 +282,7 @@ TEST(SnippetList, SaveNamesTheFileAfterTheEntryOrTheField) {
 // one file, and the file under the old name stays.
 TEST_F(SnippetFiles, AddSaveRenameAndReopen) {
     SnippetList list{{"Example Item", "My Item2", "Example3"}, -1};
-    const SnippetText typed{"<TR>\r\n<TD></TD>\r\n</TR>", Encoding::Utf8};
+    const SnippetText typed{"<TR>\r\n<TD></TD>\r\n</TR>", Encoding::EightBit};
 
     addItem(list, "Table rows");
     std::string target = saveTarget(kNamedAfterEntry, list, "Table rows");
