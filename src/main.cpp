@@ -68,6 +68,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
+    pagewick::prepareProcess();
     QApplication application(argc, argv);
     pagewick::prepareApplication(application);
     QGuiApplication::setDesktopFileName(QString::fromUtf8(PAGEWICK_APP_ID));

@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include "ui/kit/window_style.h"
+#include "ui/tools/live_preview_window.h"
 
 #include <QApplication>
 #include <QFont>
@@ -11,6 +12,10 @@ static void registerArtwork() {
 }
 
 namespace pagewick {
+
+void prepareProcess() {
+    registerLivePreviewScheme();
+}
 
 void prepareApplication(QApplication& application) {
     registerArtwork();

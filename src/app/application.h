@@ -4,6 +4,10 @@ class QApplication;
 
 namespace pagewick {
 
+// What every program start does before the application object is created: the live preview's address
+// scheme (the browser engine itself is started only when the preview is first opened).
+void prepareProcess();
+
 // What every program start does before the window is created: the application title shown on the
 // task bar and in error boxes, the window's icon and look, and the fonts the window's design names.
 void prepareApplication(QApplication& application);

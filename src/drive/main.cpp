@@ -36,6 +36,7 @@ int main(int argc, char* argv[]) {
             return;
         qt_message_output(type, context, message);
     });
+    pagewick::prepareProcess();
     QApplication application(argc, argv);
     pagewick::prepareApplication(application);
 
