@@ -2,6 +2,7 @@
 
 #include "app/main_window.h"
 #include "document/text_area.h"
+#include "drive/preview_commands.h"
 #include "drive/script.h"
 #include "ui/kit/widgets.h"
 #include "ui/tools/page_check_window.h"
@@ -452,6 +453,14 @@ void Driver::execute(const QStringList& words) {
     }
 
     needWindow(command);
+    if (command == QLatin1String("close") && words.size() == 2) {
+        // A window of the editor's own beside the main window, closed as its close box does.
+        auto* shown = as<QWidget>(control(words[1]), words[1], "close");
+        if (!shown->isWindow() || shown == window_.get())
+            throw ScriptError("cannot close " + words[1].toStdString());
+        shown->close();
+        return;
+    }
     if (command == QLatin1String("close")) {
         expectWords(words, 1);
         closed_ = window_->close();
@@ -459,9 +468,18 @@ void Driver::execute(const QStringList& words) {
     }
     if (command == QLatin1String("wait")) {
         expectWords(words, 2);
+        if (words[1] == QLatin1String("preview")) {
+            waitForPreview(*window_);
+            return;
+        }
         if (words[1] != QLatin1String("check"))
-            throw ScriptError("`wait` takes check");
+            throw ScriptError("`wait` takes check or preview");
         waitForPageChecks();
+        return;
+    }
+    if ((command == QLatin1String("click") || command == QLatin1String("ctrlclick")) && words.size() == 3 &&
+        words[1] == QLatin1String("preview")) {
+        clickInPreview(*window_, words[2], command == QLatin1String("ctrlclick"));
         return;
     }
     const QString name = argument(1);
@@ -704,6 +722,19 @@ void Driver::show(const QStringList& words) {
         return;
     }
     needWindow(QStringLiteral("show ") + what);
+    if (what == QLatin1String("preview")) {
+        expectWords(words, 3);
+        const QString part = words[2];
+        if (part == QLatin1String("text"))
+            result(quoted(previewText(*window_)));
+        else if (part == QLatin1String("messages"))
+            result(list(previewMessages(*window_)));
+        else if (part == QLatin1String("scroll"))
+            result(previewScroll(*window_));
+        else
+            throw ScriptError("`show preview` takes text, messages or scroll");
+        return;
+    }
     if (what == QLatin1String("dialog")) {
         expectWords(words, 3);
         const QString kind = words[2];

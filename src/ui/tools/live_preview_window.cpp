@@ -19,6 +19,7 @@
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QVBoxLayout>
+#include <QWebEngineLoadingInfo>
 #include <QWebEngineNavigationRequest>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEnginePage>
@@ -293,7 +294,13 @@ void LivePreviewWindow::createView() {
     script.setRunsOnSubFrames(false);
     script.setSourceCode(ctrlClickScript(token_));
     webPage_->scripts().insert(script);
-    connect(webPage_, &QWebEnginePage::loadFinished, this, &LivePreviewWindow::loaded);
+    connect(webPage_, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
+        // A load that a newer one, or the refusal of the page's own navigation, cut short is no end.
+        constexpr int kAborted = -3;
+        if (info.status() == QWebEngineLoadingInfo::LoadSucceededStatus ||
+            (info.status() == QWebEngineLoadingInfo::LoadFailedStatus && info.errorCode() != kAborted))
+            loaded();
+    });
 
     view_ = new QWebEngineView(this);
     view_->setPage(webPage_);
@@ -401,18 +408,36 @@ void LivePreviewWindow::receive(std::uint64_t build, const std::shared_ptr<Built
     QUrl address;
     address.setScheme(QString::fromUtf8(kPreviewScheme));
     address.setPath(path);
-    // The page keeps its place across refreshes; a page of another file starts at its top.
-    keptScroll_ = address == address_ && shown_ != 0 ? webPage_->scrollPosition() : QPointF();
-    address_ = address;
-    scheme_->serve(path, built->bytes, contentType(fileName, page_.files.encoding()));
-    shownText_ = built->shownText;
-    loading_ = buildFor_;
-    messageList_.clear();
-    messages_->clear();
-    webPage_->load(address);
+    const std::uint64_t load = ++loads_;
+    auto start = [this, address, path, built, load, change = buildFor_,
+                  type = contentType(fileName, page_.files.encoding())](const QPointF& scroll) {
+        if (load != loads_)
+            return; // a newer page is on its way
+        keptScroll_ = scroll;
+        address_ = address;
+        scheme_->serve(path, built->bytes, type);
+        shownText_ = built->shownText;
+        messageList_.clear();
+        messages_->clear();
+        loading_ = change;
+        webPage_->load(address);
+    };
+    if (address != address_ || shown_ == 0) {
+        start({}); // a page of another file starts at its top
+        return;
+    }
+    // The page keeps its place across refreshes: the page itself knows where it stands.
+    ++scripts_;
+    webPage_->runJavaScript(QStringLiteral("[window.scrollX, window.scrollY]"),
+                            QWebEngineScript::ApplicationWorld, [this, start](const QVariant& place) {
+                                --scripts_;
+                                const QVariantList xy = place.toList();
+                                start(xy.size() == 2 ? QPointF(xy[0].toDouble(), xy[1].toDouble())
+                                                     : QPointF());
+                            });
 }
 
-void LivePreviewWindow::loaded(bool) {
+void LivePreviewWindow::loaded() {
     if (loading_ == 0)
         return;
     const std::uint64_t shown = loading_;
@@ -496,10 +521,6 @@ void LivePreviewWindow::clickElement(const QString& selector, bool ctrl, std::fu
 })())")
             .arg(quoted(selector), ctrl ? QStringLiteral("true") : QStringLiteral("false"));
     evaluate(script, [done = std::move(done)](const QVariant& result) { done(result.toBool()); });
-}
-
-QPointF LivePreviewWindow::scrollPosition() const {
-    return webPage_->scrollPosition();
 }
 
 bool LivePreviewWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -67,8 +67,6 @@ public:
     // A click on the first element the CSS selector matches, with Ctrl held or not, as the user's; hands
     // on whether an element matched.
     void clickElement(const QString& selector, bool ctrl, std::function<void(bool)> done);
-    // Where the page is scrolled to, in the page's pixels.
-    QPointF scrollPosition() const;
 
     // Receives a built page on the window's thread; a build that has since been dropped is ignored.
     struct Built {
@@ -89,7 +87,7 @@ private:
     void createView();
     void build();
     void dropBuild();
-    void loaded(bool ok);
+    void loaded();
     void showTitle();
     bool isLong() const;
     void keepGeometry();
@@ -109,9 +107,10 @@ private:
 
     QTimer typingPause_;
     QTimer soon_;
-    std::uint64_t wanted_ = 0;  // counts the changes of the text and the document
+    std::uint64_t wanted_ = 1;  // counts the changes of the text and the document, from 1
     std::uint64_t shown_ = 0;   // the change whose text the page shows, once loaded
     std::uint64_t loading_ = 0; // the change whose text is loading, 0 when none
+    std::uint64_t loads_ = 0;   // pages handed to the view so far; only the last one counts
     std::shared_ptr<PreviewBuild> building_;
     std::uint64_t builds_ = 0;
     std::uint64_t buildFor_ = 0; // the change the running build is for
