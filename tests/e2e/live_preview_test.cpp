@@ -47,7 +47,7 @@ std::string caretBefore(const std::string& text, const std::string& part) {
 TEST_F(LivePreview, ShowsTheTextAsItStandsAndFollowsTheTyping) {
     EXPECT_EQ(folder.drive(R"(start
 show visible Form3
-type Memo1 "<h1>Caf\u00e9</h1>"
+type Memo1 "<h1>Café</h1>"
 click Livepreview1
 wait preview
 show visible Form3
