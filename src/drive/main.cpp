@@ -36,7 +36,7 @@ int main(int argc, char* argv[]) {
             message == QLatin1String("This plugin does not support raise()") ||
             message == QLatin1String("This plugin does not support grabbing the keyboard") ||
             message == QLatin1String("Sandboxing disabled by user.") ||
-            message == QLatin1String("No suitable graphics backend found") ||
+            message.contains(QLatin1String("No suitable graphics backend found")) ||
             message.contains(QLatin1String("GL Type: ")) ||
             message.startsWith(QLatin1String("WebEngineContext used before QtWebEngineCore::initialize()")))
             return;

@@ -44,9 +44,15 @@ std::string caretBefore(const std::string& text, const std::string& part) {
     return "selection Memo1 = " + std::to_string(characters) + " 0\n";
 }
 
+// Until it is first asked for, there is no preview window and no browser engine.
+TEST_F(LivePreview, IsMadeOnlyWhenFirstAskedFor) {
+    EXPECT_EQ(folder.drive("start\nshow caption Livepreview1\nshow visible Form3\n"),
+              (DriveResult{2, "caption Livepreview1 = \"Live preview\"\n",
+                           "error: line 3: no control named Form3\n"}));
+}
+
 TEST_F(LivePreview, ShowsTheTextAsItStandsAndFollowsTheTyping) {
     EXPECT_EQ(folder.drive(R"(start
-show visible Form3
 type Memo1 "<h1>Café</h1>"
 click Livepreview1
 wait preview
@@ -59,8 +65,7 @@ show preview text
 show text Memo1
 show preview messages
 )"),
-              printed("visible Form3 = false\n"
-                      "visible Form3 = true\n"
+              printed("visible Form3 = true\n"
                       "caption Form3 = \"Live Preview\"\n"
                       "preview text = \"Caf\u00e9\"\n"
                       "preview text = \"Caf\u00e9\\n\\nMore & more\"\n"
@@ -136,7 +141,7 @@ show preview text
               printed("opened =\n"
                       "opened = \"other.html\" \"https://example.com/a?b=1\" \"http://example.org/\" "
                       "\"send.cgi\"\n"
-                      "preview text = \"Stay\\n\\nother web inside pop\\nEnd\"\n"));
+                      "preview text = \"Stay\\n\\nother web inside pop\\n\\nEnd\"\n"));
 }
 
 TEST_F(LivePreview, AScriptErrorIsListedWithItsLineAndLeadsThere) {

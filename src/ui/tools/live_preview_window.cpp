@@ -190,6 +190,7 @@ public:
                         return;
                     }
                     request.reject();
+                    window_.pageLeft_ = window_.loading_ != 0;
                     const auto type = request.navigationType();
                     if (type == QWebEngineNavigationRequest::LinkClickedNavigation ||
                         type == QWebEngineNavigationRequest::FormSubmittedNavigation)
@@ -295,10 +296,16 @@ void LivePreviewWindow::createView() {
     script.setSourceCode(ctrlClickScript(token_));
     webPage_->scripts().insert(script);
     connect(webPage_, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
-        // A load that a newer one, or the refusal of the page's own navigation, cut short is no end.
+        // A load that a newer one cut short is no end of the newer one; a load that the page cut short by
+        // leaving (which the window refused) is as far as the page gets.
         constexpr int kAborted = -3;
-        if (info.status() == QWebEngineLoadingInfo::LoadSucceededStatus ||
-            (info.status() == QWebEngineLoadingInfo::LoadFailedStatus && info.errorCode() != kAborted))
+        const auto status = info.status();
+        if (status == QWebEngineLoadingInfo::LoadStartedStatus)
+            return;
+        const bool cutShort =
+            status == QWebEngineLoadingInfo::LoadStoppedStatus ||
+            (status == QWebEngineLoadingInfo::LoadFailedStatus && info.errorCode() == kAborted);
+        if (!cutShort || pageLeft_)
             loaded();
     });
 
@@ -420,6 +427,7 @@ void LivePreviewWindow::receive(std::uint64_t build, const std::shared_ptr<Built
         messageList_.clear();
         messages_->clear();
         loading_ = change;
+        pageLeft_ = false;
         webPage_->load(address);
     };
     if (address != address_ || shown_ == 0) {

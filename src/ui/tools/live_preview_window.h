@@ -111,6 +111,7 @@ private:
     std::uint64_t shown_ = 0;   // the change whose text the page shows, once loaded
     std::uint64_t loading_ = 0; // the change whose text is loading, 0 when none
     std::uint64_t loads_ = 0;   // pages handed to the view so far; only the last one counts
+    bool pageLeft_ = false;     // the page tried to leave while it loaded, which ends its load
     std::shared_ptr<PreviewBuild> building_;
     std::uint64_t builds_ = 0;
     std::uint64_t buildFor_ = 0; // the change the running build is for
