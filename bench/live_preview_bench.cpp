@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTimer>
 
 #include <algorithm>
@@ -111,7 +112,8 @@ void type10000(TextArea& memo) {
     for (int i = 0; i < 10'000; ++i) {
         const bool enter = i % 64 == 63;
         const QString text = enter ? QStringLiteral("\r") : QString(QChar(sentence[i % sentence.size()]));
-        const int key = enter ? Qt::Key_Return : text[0].toUpper().unicode();
+        const int key =
+            enter ? static_cast<int>(Qt::Key_Return) : static_cast<int>(text[0].toUpper().unicode());
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
         QApplication::sendEvent(&memo, &press);
         QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);

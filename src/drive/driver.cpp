@@ -757,14 +757,17 @@ void Driver::writeSheet(const Line& line) {
 }
 
 void Driver::resize(const Line& line) {
-    if (line.target != window_.get())
-        throw ScriptError("only the window can be resized");
+    // The main window, or a window of the editor's own beside it.
+    auto* shown = qobject_cast<QWidget*>(line.target);
+    if (!shown || !shown->isWindow())
+        throw ScriptError("only a window can be resized");
     const int width = number(line.words[2], "a width");
     const int height = number(line.words[3], "a height");
     if (width <= 0 || height <= 0)
         throw ScriptError("a window size must be positive");
-    window_->showNormal();
-    window_->resize(width, height);
+    if (shown == window_.get())
+        window_->showNormal();
+    shown->resize(width, height);
 }
 
 void Driver::scroll(const Line& line) {

@@ -203,6 +203,23 @@ show preview text
               printed("visible Form3 = false\nvisible Form3 = true\npreview text = \"first second\"\n"));
 }
 
+TEST_F(LivePreview, TheWindowKeepsItsPlaceAndSizeForTheNextStart) {
+    const DriveResult result = folder.drive(R"(start
+key window F9
+resize Form3 500 300
+show bounds Form3
+close
+start
+click Livepreview1
+show bounds Form3
+)");
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const auto lines = QString::fromStdString(result.out).split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral(" 500 300"))) << result.out;
+    EXPECT_EQ(lines[1], lines[0]);
+}
+
 TEST_F(LivePreview, ThePageKeepsItsPlaceAcrossARefresh) {
     std::string page;
     for (int i = 0; i < 200; ++i)

@@ -318,8 +318,11 @@ void LivePreviewWindow::createView() {
 void LivePreviewWindow::open() {
     if (!placed_) {
         placed_ = true;
-        const QByteArray kept = userSettings().value(kGeometryKey).toByteArray();
-        if (kept.isEmpty() || !restoreGeometry(kept)) {
+        // The place and size of the window's inside: the frame around it is the desktop's.
+        const QRect kept = userSettings().value(kGeometryKey).toRect();
+        if (kept.isValid()) {
+            setGeometry(kept);
+        } else {
             // At its first showing the window stands at the right of the main window.
             const QRect owner = parentWidget()->frameGeometry();
             move(std::max(owner.left(), owner.right() - width()), owner.top());
@@ -560,7 +563,7 @@ void LivePreviewWindow::resizeEvent(QResizeEvent* event) {
 
 void LivePreviewWindow::keepGeometry() {
     if (isVisible())
-        userSettings().setValue(kGeometryKey, saveGeometry());
+        userSettings().setValue(kGeometryKey, geometry());
 }
 
 } // namespace pagewick
