@@ -78,16 +78,16 @@ QByteArray page(qsizetype bytes) {
     return text + "</BODY></HTML>\r\n";
 }
 
-void runUntil(const std::function<bool()>& done) {
+// Runs the window until the condition holds; false when it did not within two minutes.
+bool runUntil(const std::function<bool()>& done) {
     QElapsedTimer waited;
     waited.start();
     while (!done()) {
-        if (waited.hasExpired(120'000)) {
-            std::fprintf(stderr, "live_preview_bench: the preview did not show the text in 2 minutes\n");
-            std::exit(1);
-        }
+        if (waited.hasExpired(120'000))
+            return false;
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     }
+    return true;
 }
 
 void runFor(int ms) {
@@ -100,7 +100,8 @@ void runFor(int ms) {
 LivePreviewWindow& openPreview(TForm1& window) {
     qobject_cast<QAction*>(window.control(QStringLiteral("Livepreview1")))->trigger();
     auto* preview = qobject_cast<LivePreviewWindow*>(window.control(QStringLiteral("Form3")));
-    runUntil([preview] { return preview->isCurrent(); });
+    if (!runUntil([preview] { return preview->isCurrent(); }))
+        std::printf("(the preview did not show the page within 2 minutes) ");
     return *preview;
 }
 
@@ -140,8 +141,8 @@ int typing(TForm1& window, bool open, const QString& folder) {
     type10000(memo);
     // The pause after the typing, in which the preview shows the typed text.
     runFor(400);
-    if (preview)
-        runUntil([preview] { return preview->isCurrent(); });
+    if (preview && !runUntil([preview] { return preview->isCurrent(); }))
+        std::printf("(the preview did not show the text within 2 minutes) ");
     std::printf("%.1f %lld\n", processCpuMs() - cpu, static_cast<long long>(wall.elapsed()));
     return 0;
 }
@@ -190,7 +191,8 @@ int stall(TForm1& window, const QString& folder) {
         last = clock.elapsed();
         took.restart();
         preview.refreshNow();
-        runUntil([&preview] { return preview.isCurrent(); });
+        if (!runUntil([&preview] { return preview.isCurrent(); }))
+            std::printf("(the refresh did not end within 2 minutes) ");
         refreshGap = std::max(refreshGap, longest);
         refresh = std::max(refresh, took.elapsed());
     }

@@ -113,6 +113,14 @@ TextArea::RawText TextArea::rawText() const {
     return {document()->toRawText(), standIns_};
 }
 
+TextArea::RawText TextArea::rawText(int from, int length) const {
+    const int end = document()->characterCount() - 1; // the last paragraph separator is the widget's
+    QTextCursor part(document());
+    part.setPosition(std::clamp(from, 0, end));
+    part.setPosition(std::clamp(from + length, from, end), QTextCursor::KeepAnchor);
+    return {part.selectedText(), standIns_};
+}
+
 QString savedText(const TextArea::RawText& text) {
     // The widget's own paragraph separators are the line breaks; every other character is the text's.
     const QString& raw = text.raw;

@@ -28,6 +28,9 @@ public:
         bool standIns = false;
     };
     RawText rawText() const;
+    // The same for `length` characters from `from` (a line break counting one): a long text is taken a
+    // part at a time.
+    RawText rawText(int from, int length) const;
 
     // Puts the caret at the character `column` of line `line` (both counted from 0; a line past the last
     // is the end of the text, a column past the line's end its end), scrolls it into view and gives the

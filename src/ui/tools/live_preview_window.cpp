@@ -36,6 +36,7 @@
 #include <mutex>
 #include <new>
 #include <thread>
+#include <utility>
 
 namespace pagewick {
 
@@ -53,6 +54,8 @@ constexpr char kPreviewScheme[] = "pagewick-preview";
 
 // A page longer than this (in characters of the text) refreshes only on F5.
 constexpr int kLongPage = 5'000'000;
+// The text is taken this many characters at a time (a few milliseconds' work).
+constexpr int kCopyPart = 500'000;
 // Typing refreshes the page once it has paused this long.
 constexpr int kTypingPause = 300;
 // A link or a new window opens outside only this soon after the user's click or key in the page.
@@ -254,14 +257,24 @@ LivePreviewWindow::LivePreviewWindow(const PageContext& page)
     connect(refresh, &QAction::triggered, this, [this] { page_.commands.run([this] { refreshNow(); }); });
 
     typingPause_.setSingleShot(true);
-    typingPause_.setInterval(kTypingPause);
     soon_.setSingleShot(true);
     soon_.setInterval(0);
-    for (QTimer* timer : {&typingPause_, &soon_})
-        connect(timer, &QTimer::timeout, this, [this] {
-            if (isVisible() && !isLong())
-                build();
-        });
+    copying_.setInterval(0);
+    connect(&copying_, &QTimer::timeout, this, &LivePreviewWindow::copySome);
+    lastTyped_.start();
+    connect(&typingPause_, &QTimer::timeout, this, [this] {
+        // The timer runs from the first key of a run; a key since then moves the refresh on.
+        if (const qint64 since = lastTyped_.elapsed(); since < kTypingPause) {
+            typingPause_.start(static_cast<int>(kTypingPause - since));
+            return;
+        }
+        if (isVisible() && !isLong())
+            build();
+    });
+    connect(&soon_, &QTimer::timeout, this, [this] {
+        if (isVisible() && !isLong())
+            build();
+    });
 
     page.onDoubleClick("ListBox3", [this] {
         const auto selected = messages_->selectedItems();
@@ -309,6 +322,17 @@ void LivePreviewWindow::createView() {
             loaded();
     });
 
+    // A page that ends its renderer (out of memory, say) shows nothing more until the next refresh.
+    connect(webPage_, &QWebEnginePage::renderProcessTerminated, this,
+            [this](QWebEnginePage::RenderProcessTerminationStatus status, int) {
+                if (status == QWebEnginePage::NormalTerminationStatus)
+                    return;
+                message(0, QString(),
+                        QStringLiteral("The page ended its browser engine's process; it shows again "
+                                       "at the next refresh."));
+                loaded();
+            });
+
     view_ = new QWebEngineView(this);
     view_->setPage(webPage_);
     view_->installEventFilter(this);
@@ -337,9 +361,13 @@ void LivePreviewWindow::open() {
 }
 
 void LivePreviewWindow::textTyped() {
+    // Called at every key: a clock read, and the timer set only at the first key of a run.
     ++wanted_;
-    soon_.stop();
-    typingPause_.start();
+    lastTyped_.restart();
+    if (soon_.isActive())
+        soon_.stop();
+    if (!typingPause_.isActive())
+        typingPause_.start(kTypingPause);
 }
 
 void LivePreviewWindow::documentChanged() {
@@ -360,7 +388,8 @@ bool LivePreviewWindow::isLong() const {
 }
 
 bool LivePreviewWindow::isCurrent() const {
-    return isVisible() && shown_ == wanted_ && loading_ == 0 && !building_ && scripts_ == 0;
+    return isVisible() && shown_ == wanted_ && loading_ == 0 && !copying_.isActive() && !building_ &&
+           scripts_ == 0;
 }
 
 void LivePreviewWindow::showTitle() {
@@ -373,13 +402,38 @@ void LivePreviewWindow::showTitle() {
 void LivePreviewWindow::build() {
     dropBuild();
     longPage_->setVisible(isLong());
-    // Taking the text is one copy of the widget's buffer; line ends and encoding are the thread's work.
-    TextArea::RawText raw = memo_.rawText();
+    // The text is taken a part at a time, so that a long one never holds the window up; line ends and
+    // encoding are the thread's work.
+    copied_ = {};
+    copyAt_ = 0;
+    copyFor_ = wanted_;
+    copying_.start();
+    copySome();
+}
+
+void LivePreviewWindow::copySome() {
+    if (copyFor_ != wanted_) {
+        // The text changed under the copy: take it again from its start.
+        copied_ = {};
+        copyAt_ = 0;
+        copyFor_ = wanted_;
+    }
+    const TextArea::RawText part = memo_.rawText(copyAt_, kCopyPart);
+    copied_.raw += part.raw;
+    copied_.standIns = part.standIns;
+    copyAt_ += kCopyPart;
+    if (copyAt_ < memo_.document()->characterCount() - 1)
+        return; // the timer takes the next part after the window's other work
+    copying_.stop();
+    startBuild(std::exchange(copied_, {}));
+}
+
+void LivePreviewWindow::startBuild(TextArea::RawText raw) {
     const Encoding encoding = page_.files.encoding();
     auto run = std::make_shared<PreviewBuild>();
     run->receiver = this;
     const std::uint64_t id = ++builds_;
-    buildFor_ = wanted_;
+    buildFor_ = copyFor_;
     std::thread([run, id, raw = std::move(raw), encoding] {
         auto built = std::make_shared<Built>();
         try {
@@ -400,6 +454,8 @@ void LivePreviewWindow::build() {
 }
 
 void LivePreviewWindow::dropBuild() {
+    copying_.stop();
+    copied_ = {};
     if (!building_)
         return;
     const std::lock_guard lock(building_->delivery);
@@ -466,7 +522,9 @@ void LivePreviewWindow::message(int line, const QString& source, const QString& 
     const bool ours = QUrl(source).adjusted(QUrl::RemoveFragment) == address_;
     Message entry{ours ? line : 0, text};
     QString row = QStringLiteral("Line %1: %2").arg(line).arg(text);
-    if (!ours) {
+    if (source.isEmpty()) {
+        row = text; // the window's own word about the page
+    } else if (!ours) {
         const QString name = QFileInfo(QUrl(source).path()).fileName();
         entry.text = QStringLiteral("%1:%2: %3").arg(name).arg(line).arg(text);
         row = entry.text;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "document/text_area.h"
 #include "text/codec.h"
 
+#include <QElapsedTimer>
 #include <QPointF>
 #include <QString>
 #include <QStringList>
@@ -22,7 +24,6 @@ namespace pagewick {
 
 class Label;
 class ListBox;
-class TextArea;
 struct PageContext;
 struct PreviewBuild;
 class PreviewPage;
@@ -86,6 +87,8 @@ private:
 
     void createView();
     void build();
+    void copySome();
+    void startBuild(TextArea::RawText raw);
     void dropBuild();
     void loaded();
     void showTitle();
@@ -106,7 +109,12 @@ private:
     QWebEngineView* view_ = nullptr;
 
     QTimer typingPause_;
+    QElapsedTimer lastTyped_;
     QTimer soon_;
+    QTimer copying_;           // takes the text a part at a time while it runs
+    TextArea::RawText copied_; // what it took so far
+    int copyAt_ = 0;
+    std::uint64_t copyFor_ = 0; // the change the copy is of
     std::uint64_t wanted_ = 1;  // counts the changes of the text and the document, from 1
     std::uint64_t shown_ = 0;   // the change whose text the page shows, once loaded
     std::uint64_t loading_ = 0; // the change whose text is loading, 0 when none
