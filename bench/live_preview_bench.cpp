@@ -178,7 +178,7 @@ int stall(TForm1& window, const QString& folder) {
     const qint64 firstGap = longest;
     const qint64 first = took.elapsed();
 
-    // Taking the text on the main window's thread, alone.
+    // Taking the text on the main window's thread at once, as the preview does not.
     took.restart();
     const TextArea::RawText raw = memo.rawText();
     const qint64 copy = took.elapsed();
@@ -197,7 +197,7 @@ int stall(TForm1& window, const QString& folder) {
         refresh = std::max(refresh, took.elapsed());
     }
     std::printf("first open: longest gap %lld ms, %lld ms in all; refresh (F5): longest gap %lld ms, "
-                "%lld ms in all; taking the text: %lld ms (%lld characters)\n",
+                "%lld ms in all; taking the whole text at once would hold it %lld ms (%lld characters)\n",
                 static_cast<long long>(firstGap), static_cast<long long>(first),
                 static_cast<long long>(refreshGap), static_cast<long long>(refresh),
                 static_cast<long long>(copy), static_cast<long long>(raw.raw.size()));
