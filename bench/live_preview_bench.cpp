@@ -15,7 +15,8 @@
 #include "app/main_window.h"
 #include "document/text_area.h"
 #include "support/recording_platform.h"
-#include "ui/tools/live_preview_window.h"
+#include "ui/tools/live_preview.h"
+#include "ui/tools/live_preview_pane.h"
 
 #include <QAction>
 #include <QApplication>
@@ -97,9 +98,9 @@ void runFor(int ms) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
 }
 
-LivePreviewWindow& openPreview(TForm1& window) {
+LivePreviewPane& openPreview(TForm1& window) {
     qobject_cast<QAction*>(window.control(QStringLiteral("Livepreview1")))->trigger();
-    auto* preview = qobject_cast<LivePreviewWindow*>(window.control(QStringLiteral("Form3")));
+    auto* preview = qobject_cast<LivePreviewPane*>(window.control(QStringLiteral("Form3")));
     if (!runUntil([preview] { return preview->isCurrent(); }))
         std::printf("(the preview did not show the page within 2 minutes) ");
     return *preview;
@@ -132,7 +133,7 @@ int typing(TForm1& window, bool open, const QString& folder) {
     auto& memo = *qobject_cast<TextArea*>(window.control(QStringLiteral("Memo1")));
     QTextCursor middle(memo.document()->findBlockByNumber(memo.document()->blockCount() / 2));
     memo.setTextCursor(middle);
-    LivePreviewWindow* preview = open ? &openPreview(window) : nullptr;
+    LivePreviewPane* preview = open ? &openPreview(window) : nullptr;
     runFor(500);
 
     const double cpu = processCpuMs();
@@ -174,7 +175,7 @@ int stall(TForm1& window, const QString& folder) {
     last = clock.elapsed();
     QElapsedTimer took;
     took.start();
-    LivePreviewWindow& preview = openPreview(window);
+    LivePreviewPane& preview = openPreview(window);
     const qint64 firstGap = longest;
     const qint64 first = took.elapsed();
 
@@ -225,6 +226,7 @@ int main(int argc, char* argv[]) {
     pagewick::prepareProcess();
     QApplication application(argc, argv);
     pagewick::prepareApplication(application);
+    pagewick::setLivePreviewModule(QStringLiteral(PAGEWICK_BUILT_PREVIEW));
     pagewick::RecordingPlatform platform;
     pagewick::TForm1 window(platform);
     window.resize(800, 600);

@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 #include "app/working_folder.h"
 #include "ui/desktop/desktop_platform.h"
+#include "ui/tools/live_preview.h"
 
 #include <QApplication>
 #include <QDir>
@@ -49,7 +50,8 @@ void reportUnusableFolder(const QString& message) {
 const pagewick::DeliveryPlaces kDeliveryPlaces{
     QString::fromUtf8(PAGEWICK_BUILD_FOLDER),       QString::fromUtf8(PAGEWICK_SOURCE_DATA),
     QString::fromUtf8(PAGEWICK_BUILT_TUTORIAL),     QString::fromUtf8(PAGEWICK_INSTALLED_DATA),
-    QString::fromUtf8(PAGEWICK_INSTALLED_TUTORIAL),
+    QString::fromUtf8(PAGEWICK_INSTALLED_TUTORIAL), QString::fromUtf8(PAGEWICK_BUILT_PREVIEW),
+    QString::fromUtf8(PAGEWICK_INSTALLED_PREVIEW),
 };
 
 } // namespace
@@ -79,8 +81,10 @@ int main(int argc, char* argv[]) {
     if (!answer.start)
         return print(answer);
     try {
-        pagewick::enterWorkingFolder(*answer.start, pagewick::locateDeliveredFiles(
-                                                        QApplication::applicationDirPath(), kDeliveryPlaces));
+        const pagewick::DeliveredFiles delivered =
+            pagewick::locateDeliveredFiles(QApplication::applicationDirPath(), kDeliveryPlaces);
+        pagewick::setLivePreviewModule(delivered.previewModule);
+        pagewick::enterWorkingFolder(*answer.start, delivered);
     } catch (const pagewick::WorkingFolderError& error) {
         reportUnusableFolder(QString::fromUtf8(error.what()));
         return 1;

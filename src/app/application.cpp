@@ -1,8 +1,6 @@
 #include "app/application.h"
 
 #include "ui/kit/window_style.h"
-#include "ui/tools/live_preview_window.h"
-
 #include <QApplication>
 #include <QFont>
 
@@ -14,7 +12,10 @@ static void registerArtwork() {
 namespace pagewick {
 
 void prepareProcess() {
-    registerLivePreviewScheme();
+    // The live preview's browser engine is loaded only when the preview is first opened, after the
+    // application object is made; it shares its drawing context with the windows only when asked for
+    // here, before that object exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }
 
 void prepareApplication(QApplication& application) {

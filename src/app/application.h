@@ -4,8 +4,8 @@ class QApplication;
 
 namespace pagewick {
 
-// What every program start does before the application object is created: the live preview's address
-// scheme (the browser engine itself is started only when the preview is first opened).
+// What every program start does before the application object is created: what the live preview's
+// browser engine, loaded later, needs the application object to be made with.
 void prepareProcess();
 
 // What every program start does before the window is created: the application title shown on the

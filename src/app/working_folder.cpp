@@ -82,10 +82,11 @@ void refreshTutorial(const QString& folder, const QString& program) {
 DeliveredFiles locateDeliveredFiles(const QString& programFolder, const DeliveryPlaces& places) {
     const QString here = QFileInfo(programFolder).canonicalFilePath();
     if (!here.isEmpty() && here == QFileInfo(places.buildFolder).canonicalFilePath())
-        return {places.sourceData, places.builtTutorial};
+        return {places.sourceData, places.builtTutorial, places.builtPreview};
     const QDir program(programFolder);
     return {QDir::cleanPath(program.filePath(places.installedData)),
-            QDir::cleanPath(program.filePath(places.installedTutorial))};
+            QDir::cleanPath(program.filePath(places.installedTutorial)),
+            QDir::cleanPath(program.filePath(places.installedPreview))};
 }
 
 QString ownWorkingFolder() {

@@ -12,6 +12,7 @@ namespace pagewick {
 struct DeliveredFiles {
     QString dataFolder;      // its files and folders are copied into the working folder
     QString tutorialProgram; // copied in as "qst.exe"
+    QString previewModule;   // the live preview's module, loaded where it is
 };
 
 // The places the build knows. The installed ones are relative to the program's folder, so that an
@@ -22,6 +23,8 @@ struct DeliveryPlaces {
     QString builtTutorial;     // the tutorial program in the build
     QString installedData;     // relative to the installed program's folder
     QString installedTutorial; // relative to the installed program's folder
+    QString builtPreview;      // the live preview's module in the build
+    QString installedPreview;  // relative to the installed program's folder
 };
 
 // The delivered files for the program in programFolder: the build's when it runs from its build

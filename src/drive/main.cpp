@@ -2,6 +2,7 @@
 
 #include "app/application.h"
 #include "drive/driver.h"
+#include "ui/tools/live_preview.h"
 
 #include <QApplication>
 #include <QDir>
@@ -45,6 +46,9 @@ int main(int argc, char* argv[]) {
     pagewick::prepareProcess();
     QApplication application(argc, argv);
     pagewick::prepareApplication(application);
+    // The build's module; a test may name another, to see what a missing one does.
+    const QString module = qEnvironmentVariable("PAGEWICK_DRIVE_PREVIEW_MODULE");
+    pagewick::setLivePreviewModule(module.isEmpty() ? QString::fromUtf8(PAGEWICK_BUILT_PREVIEW) : module);
 
     QFile script;
     const QString path = QString::fromLocal8Bit(argv[1]);

@@ -2,7 +2,7 @@
 
 #include "app/main_window.h"
 #include "drive/script.h"
-#include "ui/tools/live_preview_window.h"
+#include "ui/tools/live_preview_pane.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -22,8 +22,8 @@ constexpr auto kLongest = std::chrono::seconds(30);
 // What a click in the page starts reaches the window within this time.
 constexpr int kAfterClickMs = 300;
 
-LivePreviewWindow& preview(const TForm1& window) {
-    auto* shown = qobject_cast<LivePreviewWindow*>(window.control(QStringLiteral("Form3")));
+LivePreviewPane& preview(const TForm1& window) {
+    auto* shown = qobject_cast<LivePreviewPane*>(window.control(QStringLiteral("Form3")));
     if (!shown || !shown->isVisible())
         throw ScriptError("the live preview is not open");
     return *shown;
@@ -41,7 +41,7 @@ void runUntil(const std::function<bool()>& done, const char* what) {
     }
 }
 
-QVariant evaluate(LivePreviewWindow& shown, const QString& script) {
+QVariant evaluate(LivePreviewPane& shown, const QString& script) {
     std::optional<QVariant> result;
     shown.evaluate(script, [&result](const QVariant& value) { result = value; });
     runUntil([&result] { return result.has_value(); }, "the live preview's page did not answer");
@@ -51,7 +51,7 @@ QVariant evaluate(LivePreviewWindow& shown, const QString& script) {
 } // namespace
 
 void waitForPreview(const TForm1& window) {
-    LivePreviewWindow& shown = preview(window);
+    LivePreviewPane& shown = preview(window);
     runUntil([&shown] { return shown.isCurrent(); }, "the live preview did not show the text");
 }
 
@@ -73,7 +73,7 @@ QString previewScroll(const TForm1& window) {
 }
 
 void clickInPreview(const TForm1& window, const QString& selector, bool ctrl) {
-    LivePreviewWindow& shown = preview(window);
+    LivePreviewPane& shown = preview(window);
     std::optional<bool> found;
     shown.clickElement(selector, ctrl, [&found](bool matched) { found = matched; });
     runUntil([&found] { return found.has_value(); }, "the live preview's page did not answer");

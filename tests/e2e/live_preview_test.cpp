@@ -51,6 +51,32 @@ TEST_F(LivePreview, IsMadeOnlyWhenFirstAskedFor) {
                            "error: line 3: no control named Form3\n"}));
 }
 
+// The window is in a module loaded at the first "Live preview". One that is missing or is no such module
+// is an error box naming the cause, and the editor goes on without the window.
+TEST_F(LivePreview, AModuleThatCannotBeLoadedIsAnErrorBoxAndTheEditorGoesOn) {
+    folder.write("junk.so", "not a library");
+    const std::string missing = folder.path("none.so");
+    const std::string junk = folder.path("junk.so");
+    const struct {
+        std::string module;
+        std::string box;
+    } cases[] = {
+        {missing, "Cannot load the live preview: its module " + missing + " is missing."},
+        {junk,
+         "Cannot load the live preview: Cannot load library " + junk + ": (" + junk + ": file too short)."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.module);
+        qputenv("PAGEWICK_DRIVE_PREVIEW_MODULE", QByteArray::fromStdString(c.module));
+        const DriveResult result =
+            folder.drive("start\nclick Livepreview1\nshow boxes\ntype Memo1 \"x\"\nshow text Memo1\n"
+                         "show visible Form3\n");
+        qunsetenv("PAGEWICK_DRIVE_PREVIEW_MODULE");
+        EXPECT_EQ(result, (DriveResult{2, "boxes = \"Pagewick: " + c.box + "\"\ntext Memo1 = \"x\"\n",
+                                       "error: line 6: no control named Form3\n"}));
+    }
+}
+
 TEST_F(LivePreview, ShowsTheTextAsItStandsAndFollowsTheTyping) {
     EXPECT_EQ(folder.drive(R"(start
 type Memo1 "<h1>Café</h1>"

@@ -49,7 +49,7 @@ protected:
     QString data() const { return temp_.filePath(QStringLiteral("share/pagewick")); }
     QString tutorial() const { return temp_.filePath(QStringLiteral("libexec/qst")); }
     QString work() const { return temp_.filePath(QStringLiteral("home/.local/share/pagewick")); }
-    DeliveredFiles delivered() const { return {data(), tutorial()}; }
+    DeliveredFiles delivered() const { return {data(), tutorial(), {}}; }
 
     const std::map<std::string, std::string> kSeeded{{"set.ini", "delivered settings\r\n"},
                                                      {"DB/ItemNames.ini", "Example Item\r\n"},
@@ -99,12 +99,12 @@ TEST_F(WorkingFolderTest, FailuresNameTheFolder) {
         {[&] { seedWorkingFolder(underFile, delivered()); },
          "Cannot create the working folder " + underFile.toStdString() + "."},
         {[&] {
-             seedWorkingFolder(work, {temp_.filePath(QStringLiteral("none")), tutorial()});
+             seedWorkingFolder(work, {temp_.filePath(QStringLiteral("none")), tutorial(), {}});
          },
          "Cannot prepare the working folder " + work.toStdString() + ": the delivered files are not in " +
              temp_.filePath(QStringLiteral("none")).toStdString() + "."},
         {[&] {
-             seedWorkingFolder(work, {data(), temp_.filePath(QStringLiteral("no-qst"))});
+             seedWorkingFolder(work, {data(), temp_.filePath(QStringLiteral("no-qst")), {}});
          },
          "Cannot prepare the working folder " + work.toStdString() + ": the tutorial program " +
              temp_.filePath(QStringLiteral("no-qst")).toStdString() + " is missing."},
@@ -141,15 +141,22 @@ TEST(DeliveredFiles, TheBuildFolderUsesTheSourceTree) {
     const QString installed = temp.filePath(QStringLiteral("usr/bin"));
     QDir().mkpath(build);
     QDir().mkpath(installed);
-    const DeliveryPlaces places{build, QStringLiteral("/src/data"), build + "/tutorial/qst",
+    const DeliveryPlaces places{build,
+                                QStringLiteral("/src/data"),
+                                build + "/tutorial/qst",
                                 QStringLiteral("../share/pagewick"),
-                                QStringLiteral("../libexec/pagewick/qst")};
+                                QStringLiteral("../libexec/pagewick/qst"),
+                                build + "/pagewick-preview.so",
+                                QStringLiteral("../libexec/pagewick/pagewick-preview.so")};
     const DeliveredFiles fromBuild = locateDeliveredFiles(build + "/.", places);
     EXPECT_EQ(fromBuild.dataFolder, QStringLiteral("/src/data"));
     EXPECT_EQ(fromBuild.tutorialProgram, build + "/tutorial/qst");
+    EXPECT_EQ(fromBuild.previewModule, build + "/pagewick-preview.so");
     const DeliveredFiles fromInstall = locateDeliveredFiles(installed, places);
     EXPECT_EQ(fromInstall.dataFolder, temp.filePath(QStringLiteral("usr/share/pagewick")));
     EXPECT_EQ(fromInstall.tutorialProgram, temp.filePath(QStringLiteral("usr/libexec/pagewick/qst")));
+    EXPECT_EQ(fromInstall.previewModule,
+              temp.filePath(QStringLiteral("usr/libexec/pagewick/pagewick-preview.so")));
 }
 
 } // namespace

@@ -219,7 +219,14 @@ private:
     LivePreviewWindow& window_;
 };
 
+namespace {
+
+// Makes the preview's address scheme known to the browser engine; it must come before the first profile.
 void registerLivePreviewScheme() {
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
     QWebEngineUrlScheme scheme(kPreviewScheme);
     // Addresses like file paths, so that relative references resolve against the document's folder.
     scheme.setSyntax(QWebEngineUrlScheme::Syntax::Path);
@@ -227,8 +234,10 @@ void registerLivePreviewScheme() {
     QWebEngineUrlScheme::registerScheme(scheme);
 }
 
+} // namespace
+
 LivePreviewWindow::LivePreviewWindow(const PageContext& page)
-    : QWidget(&page.window, Qt::Window), page_(page), memo_(page.text.memo()), longPage_(nullptr),
+    : LivePreviewPane(&page.window, Qt::Window), page_(page), memo_(page.text.memo()), longPage_(nullptr),
       messages_(nullptr) {
     setFont(page.window.font());
     setPalette(page.window.palette());
@@ -296,6 +305,7 @@ LivePreviewWindow::~LivePreviewWindow() {
 void LivePreviewWindow::createView() {
     token_ = QStringLiteral("pagewick-source-%1 ")
                  .arg(QRandomGenerator::system()->generate64(), 16, 16, QLatin1Char('0'));
+    registerLivePreviewScheme();
     profile_ = new QWebEngineProfile(this); // off the record: the preview keeps nothing on disk
     scheme_ = new PreviewSchemeHandler(profile_);
     profile_->installUrlSchemeHandler(kPreviewScheme, scheme_);
@@ -625,3 +635,9 @@ void LivePreviewWindow::keepGeometry() {
 }
 
 } // namespace pagewick
+
+// The module's entry point, found by name when the editor loads the module.
+extern "C" Q_DECL_EXPORT pagewick::LivePreviewPane*
+pagewick_make_live_preview(const pagewick::PageContext& page) {
+    return new pagewick::LivePreviewWindow(page);
+}

@@ -2,6 +2,7 @@
 
 #include "document/text_area.h"
 #include "text/codec.h"
+#include "ui/tools/live_preview_pane.h"
 
 #include <QElapsedTimer>
 #include <QPointF>
@@ -29,10 +30,6 @@ struct PreviewBuild;
 class PreviewPage;
 class PreviewSchemeHandler;
 
-// Makes the preview's address scheme known to the browser engine. Runs before the application object is
-// created, at every program start, and builds nothing of the engine.
-void registerLivePreviewScheme();
-
 // The live preview: a window of its own beside the main window, never modal, that shows the main text
 // as a browser draws it. The text is served as it stands, encoded as the saved file would be, at an
 // address in the document's folder, so that the pictures, style sheets and scripts beside the page load.
@@ -42,32 +39,20 @@ void registerLivePreviewScheme();
 //
 // Its controls are registered by name: the window itself is `Form3`, the page's view `WebView3`, the
 // line that says a long page waits for F5 `Label300` and the page's messages `ListBox3`.
-class LivePreviewWindow : public QWidget {
+class LivePreviewWindow : public LivePreviewPane {
     Q_OBJECT
 public:
     explicit LivePreviewWindow(const PageContext& page);
     ~LivePreviewWindow() override;
 
-    // Shows the window, or brings it forward, and shows the text as it stands.
-    void open();
-
-    // The text or the document changed: the page is refreshed after the typing pauses, or at once for a
-    // command's insertion, New, Open and Save. A page too long to refresh by itself waits for F5.
-    void textTyped();
-    void documentChanged();
-    // Shows the text as it stands now, whatever its length (F5).
-    void refreshNow();
-
-    // Whether the page shows the text as it stands: nothing is waiting to be shown, built or loaded.
-    bool isCurrent() const;
-
-    // The page's messages as `LINE TEXT`, LINE in the main text's lines (0 for a message of another file).
-    QStringList messageItems() const;
-    // Runs a script in a world of its own beside the page's scripts, and hands its result on.
-    void evaluate(const QString& script, std::function<void(const QVariant&)> done);
-    // A click on the first element the CSS selector matches, with Ctrl held or not, as the user's; hands
-    // on whether an element matched.
-    void clickElement(const QString& selector, bool ctrl, std::function<void(bool)> done);
+    void open() override;
+    void textTyped() override;
+    void documentChanged() override;
+    void refreshNow() override;
+    bool isCurrent() const override;
+    QStringList messageItems() const override;
+    void evaluate(const QString& script, std::function<void(const QVariant&)> done) override;
+    void clickElement(const QString& selector, bool ctrl, std::function<void(bool)> done) override;
 
     // Receives a built page on the window's thread; a build that has since been dropped is ignored.
     struct Built {
