@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 #include "app/working_folder.h"
 #include "ui/desktop/desktop_platform.h"
+#include "ui/tools/live_preview.h"
 
 #include <QApplication>
 #include <QDir>
@@ -51,7 +52,8 @@ const pagewick::DeliveryPlaces kDeliveryPlaces{
     QString::fromUtf8(PAGEWICK_BUILD_FOLDER),      QString::fromUtf8(PAGEWICK_SOURCE_DATA),
     QString::fromUtf8(PAGEWICK_BUILT_TUTORIAL),    QString::fromUtf8(PAGEWICK_BUILT_CHECKER),
     QString::fromUtf8(PAGEWICK_INSTALLED_DATA),    QString::fromUtf8(PAGEWICK_INSTALLED_TUTORIAL),
-    QString::fromUtf8(PAGEWICK_INSTALLED_CHECKER),
+    QString::fromUtf8(PAGEWICK_INSTALLED_CHECKER), QString::fromUtf8(PAGEWICK_BUILT_PREVIEW),
+    QString::fromUtf8(PAGEWICK_INSTALLED_PREVIEW),
 };
 
 } // namespace
@@ -74,6 +76,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
+    pagewick::prepareProcess();
     QApplication application(qtArgc, qtArgv);
     pagewick::prepareApplication(application);
     QGuiApplication::setDesktopFileName(QString::fromUtf8(PAGEWICK_APP_ID));
@@ -85,6 +88,7 @@ int main(int argc, char* argv[]) {
     const pagewick::DeliveredFiles delivered =
         pagewick::locateDeliveredFiles(QApplication::applicationDirPath(), kDeliveryPlaces);
     try {
+        pagewick::setLivePreviewModule(delivered.previewModule);
         pagewick::enterWorkingFolder(*answer.start, delivered);
     } catch (const pagewick::WorkingFolderError& error) {
         reportUnusableFolder(QString::fromUtf8(error.what()));

@@ -2,7 +2,6 @@
 
 #include "text/file_io.h"
 #include "ui/kit/window_style.h"
-
 #include <QApplication>
 #include <QFont>
 
@@ -12,6 +11,13 @@ static void registerArtwork() {
 }
 
 namespace pagewick {
+
+void prepareProcess() {
+    // The live preview's browser engine is loaded only when the preview is first opened, after the
+    // application object is made; it shares its drawing context with the windows only when asked for
+    // here, before that object exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+}
 
 void prepareApplication(QApplication& application) {
     registerArtwork();

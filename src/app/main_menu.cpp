@@ -85,6 +85,7 @@ constexpr MenuDecl kMenu[] = {
     {"HighlightHTML1", "Highlight HTML", "Settings1", true, true},
     {"", "", "Program2"},
     {"Checkpage1", "Check page", "Program2"},
+    {"Livepreview1", "Live preview", "Program2"},
 };
 
 bool isSubmenu(const MenuDecl& row) {

@@ -54,11 +54,12 @@ void copyMissingFiles(const QString& folder, const QString& dataFolder) {
 DeliveredFiles locateDeliveredFiles(const QString& programFolder, const DeliveryPlaces& places) {
     const QString here = QFileInfo(programFolder).canonicalFilePath();
     if (!here.isEmpty() && here == QFileInfo(places.buildFolder).canonicalFilePath())
-        return {places.sourceData, places.builtTutorial, places.builtChecker};
+        return {places.sourceData, places.builtTutorial, places.builtChecker, places.builtPreview};
     const QDir program(programFolder);
     return {QDir::cleanPath(program.filePath(places.installedData)),
             QDir::cleanPath(program.filePath(places.installedTutorial)),
-            QDir::cleanPath(program.filePath(places.installedChecker))};
+            QDir::cleanPath(program.filePath(places.installedChecker)),
+            QDir::cleanPath(program.filePath(places.installedPreview))};
 }
 
 QString ownWorkingFolder() {

@@ -13,6 +13,7 @@ struct DeliveredFiles {
     QString dataFolder;      // its files and folders are copied into the working folder
     QString tutorialProgram; // started by "Quickstart", from where it is
     QString checkProgram;    // runs the page check
+    QString previewModule;   // the live preview's module, loaded where it is
 };
 
 // The places the build knows. The installed ones are relative to the program's folder, so that an
@@ -25,6 +26,8 @@ struct DeliveryPlaces {
     QString installedData;     // relative to the installed program's folder
     QString installedTutorial; // relative to the installed program's folder
     QString installedChecker;  // relative to the installed program's folder
+    QString builtPreview;      // the live preview's module in the build
+    QString installedPreview;  // relative to the installed program's folder
 };
 
 // The delivered files for the program in programFolder: the build's when it runs from its build

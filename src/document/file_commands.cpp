@@ -56,6 +56,7 @@ void FileCommands::newDocument() {
     text_.memo().document()->setModified(false);
     fileName_.clear();
     encoding_ = Encoding::Utf8;
+    changed();
 }
 
 void FileCommands::open() {
@@ -138,6 +139,12 @@ void FileCommands::write(const QString& path) {
 void FileCommands::used(const QString& path) const {
     for (const auto& listener : fileUsed_)
         listener(path);
+    changed();
+}
+
+void FileCommands::changed() const {
+    for (const auto& listener : documentChanged_)
+        listener();
 }
 
 void FileCommands::selectApplicationTypeIfNeeded() {

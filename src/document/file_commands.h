@@ -48,16 +48,24 @@ public:
     std::optional<QString> pickFile(std::optional<OpenType> fileType = std::nullopt);
 
     Encoding encoding() const { return encoding_; }
+    // The file the document was last opened from or saved to; empty for a new document.
+    const QString& fileName() const { return fileName_; }
 
     // Called with the path of every file the document is opened from or saved to.
     void onFileUsed(std::function<void(const QString& path)> listener) {
         fileUsed_.push_back(std::move(listener));
+    }
+    // Called after New, and after every open and save: the document's text, file name, encoding or
+    // saved file may have changed.
+    void onDocumentChanged(std::function<void()> listener) {
+        documentChanged_.push_back(std::move(listener));
     }
 
 private:
     void load(const QString& path);
     void write(const QString& path);
     void used(const QString& path) const;
+    void changed() const;
     void selectApplicationTypeIfNeeded();
 
     MainText& text_;
@@ -67,6 +75,7 @@ private:
     QString fileName_;
     Encoding encoding_ = Encoding::Utf8;
     std::vector<std::function<void(const QString&)>> fileUsed_;
+    std::vector<std::function<void()>> documentChanged_;
 };
 
 } // namespace pagewick

@@ -42,6 +42,15 @@ bool startsWithFolded(std::u16string_view text, std::size_t at, std::u16string_v
     return true;
 }
 
+bool sameFolded(std::u16string_view a, std::u16string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (lower(a[i]) != lower(b[i]))
+            return false;
+    return true;
+}
+
 // The first place at or after `from` where the closing tag of the element begins, or npos.
 std::size_t findClosingTag(std::u16string_view text, std::size_t from, std::u16string_view closing) {
     for (std::size_t at = text.find(u"</", from); at != std::u16string_view::npos;
@@ -278,6 +287,37 @@ int htmlEndState(std::u16string_view line, int startState) {
     LineReader<false> reader(line, startState);
     reader.read();
     return reader.state();
+}
+
+std::optional<TextPlace> startTagPlace(std::u16string_view text, std::u16string_view name, int index) {
+    if (index < 0 || name.empty())
+        return std::nullopt;
+    int state = kHtmlTextState;
+    int lineNumber = 0;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = start;
+        while (end < text.size() && text[end] != u'\r' && text[end] != u'\n' && text[end] != u'\u2029')
+            ++end;
+        const std::u16string_view line = text.substr(start, end - start);
+        HtmlLine read = htmlLine(line, state);
+        for (const HtmlSpan& span : read.spans) {
+            const auto at = static_cast<std::size_t>(span.start);
+            const auto length = static_cast<std::size_t>(span.length);
+            // A start tag's first span is its "<" and its element name; a closing tag's begins "</".
+            if (span.role != HtmlRole::Tag || length < 2 || line[at] != u'<' || !isAsciiLetter(line[at + 1]))
+                continue;
+            const std::u16string_view element = line.substr(at + 1, length - 1);
+            if (sameFolded(element, name) && index-- == 0)
+                return TextPlace{lineNumber, span.start};
+        }
+        state = read.endState;
+        if (end == text.size())
+            break;
+        start = end + (text[end] == u'\r' && end + 1 < text.size() && text[end + 1] == u'\n' ? 2 : 1);
+        ++lineNumber;
+    }
+    return std::nullopt;
 }
 
 } // namespace pagewick

@@ -12,6 +12,8 @@ void MainText::insertAtCaret(const QString& text) {
     memo_.setTextCursor(cursor);
     memo_.ensureCursorVisible();
     memo_.document()->clearUndoRedoStacks();
+    for (const auto& listener : inserted_)
+        listener();
 }
 
 void MainText::insertPieces(const Pieces& pieces) {

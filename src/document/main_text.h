@@ -4,7 +4,9 @@
 
 #include <QString>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace pagewick {
 
@@ -40,8 +42,13 @@ public:
 
     TextArea& memo() const { return memo_; }
 
+    // Called after every insertion the operations above make: the text a command wrote, as against
+    // the user's typing.
+    void onInserted(std::function<void()> listener) { inserted_.push_back(std::move(listener)); }
+
 private:
     TextArea& memo_;
+    std::vector<std::function<void()>> inserted_;
 };
 
 } // namespace pagewick

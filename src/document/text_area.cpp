@@ -4,6 +4,8 @@
 #include <QMimeData>
 #include <QTextBlock>
 
+#include <algorithm>
+
 namespace pagewick {
 
 namespace {
@@ -104,17 +106,49 @@ void TextArea::fitWrapToText(int position, int length) {
 }
 
 QString TextArea::text() const {
+    return savedText(rawText());
+}
+
+TextArea::RawText TextArea::rawText() const {
+    return {document()->toRawText(), standIns_};
+}
+
+TextArea::RawText TextArea::rawText(int from, int length) const {
+    const int end = document()->characterCount() - 1; // the last paragraph separator is the widget's
+    QTextCursor part(document());
+    part.setPosition(std::clamp(from, 0, end));
+    part.setPosition(std::clamp(from + length, from, end), QTextCursor::KeepAnchor);
+    return {part.selectedText(), standIns_};
+}
+
+QString savedText(const TextArea::RawText& text) {
     // The widget's own paragraph separators are the line breaks; every other character is the text's.
-    const QString raw = document()->toRawText();
-    QString text;
-    text.reserve(raw.size() + document()->blockCount());
+    const QString& raw = text.raw;
+    qsizetype breaks = 0;
+    for (const QChar c : raw)
+        breaks += c == QChar::ParagraphSeparator ? 1 : 0;
+    QString saved;
+    saved.reserve(raw.size() + breaks);
     for (const QChar c : raw) {
         if (c == QChar::ParagraphSeparator)
-            text += QLatin1String("\r\n");
+            saved += QLatin1String("\r\n");
         else
-            text += standIns_ ? swapped(c, false) : c;
+            saved += text.standIns ? swapped(c, false) : c;
     }
-    return text;
+    return saved;
+}
+
+void TextArea::showPlace(int line, int column) {
+    QTextCursor caret(document());
+    const QTextBlock block = document()->findBlockByNumber(std::max(line, 0));
+    if (!block.isValid())
+        caret.movePosition(QTextCursor::End);
+    else
+        caret.setPosition(block.position() + std::clamp(column, 0, block.length() - 1));
+    setTextCursor(caret);
+    ensureCursorVisible();
+    window()->activateWindow();
+    setFocus(Qt::OtherFocusReason);
 }
 
 void TextArea::setText(const QString& text) {

@@ -20,6 +20,22 @@ public:
 
     // The whole text with CR LF line breaks, every character kept.
     QString text() const;
+
+    // The text as the widget holds it, taken at once: the costly part of text(), the turning into CR LF
+    // line breaks, can then be done elsewhere, on another thread (see savedText).
+    struct RawText {
+        QString raw; // the widget's paragraph separators (U+2029) as line breaks
+        bool standIns = false;
+    };
+    RawText rawText() const;
+    // The same for `length` characters from `from` (a line break counting one): a long text is taken a
+    // part at a time.
+    RawText rawText(int from, int length) const;
+
+    // Puts the caret at the character `column` of line `line` (both counted from 0; a line past the last
+    // is the end of the text, a column past the line's end its end), scrolls it into view and gives the
+    // area and its window the focus.
+    void showPlace(int line, int column);
     // Replaces the whole text; line ends may be CR LF, CR or LF. Empties the undo memory.
     void setText(const QString& text);
     // The text of the selection with CR LF line breaks.
@@ -53,6 +69,9 @@ private:
     bool standIns_ = false; // the text holds stand-ins for characters the widget keeps for itself
     bool settingText_ = false;
 };
+
+// A raw text as text() gives it: CR LF line breaks, every character kept.
+QString savedText(const TextArea::RawText& text);
 
 // Line breaks of any kind (CR LF, CR, LF, U+2029) as the text area holds them ("\n"), and back. A line
 // separator (U+2028) is a character of the text, kept as it is.

@@ -2,6 +2,7 @@
 
 #include "app/main_window.h"
 #include "document/text_area.h"
+#include "drive/preview_commands.h"
 #include "drive/script.h"
 #include "ui/kit/widgets.h"
 #include "ui/tools/page_check_window.h"
@@ -401,9 +402,10 @@ const std::vector<Driver::Command>& Driver::commands() {
         {QLatin1String("desktop"), QLatin1String("dark"), Needs::Nothing, &Driver::desktop},
         {QLatin1String("clipboard"), QLatin1String("TEXT"), Needs::Nothing, &Driver::clipboard},
         {QLatin1String("show"), QLatin1String("WHAT ..."), Needs::Nothing, &Driver::show},
-        {QLatin1String("close"), QLatin1String(""), Needs::Window, &Driver::close},
+        {QLatin1String("close"), QLatin1String("[NAME]"), Needs::Window, &Driver::close},
         {QLatin1String("wait"), QLatin1String("WHAT"), Needs::Window, &Driver::wait},
-        {QLatin1String("click"), QLatin1String("NAME"), Needs::Control, &Driver::click},
+        {QLatin1String("click"), QLatin1String("NAME [SELECTOR]"), Needs::Window, &Driver::click},
+        {QLatin1String("ctrlclick"), QLatin1String("preview SELECTOR"), Needs::Window, &Driver::click},
         {QLatin1String("dblclick"), QLatin1String("NAME"), Needs::Control, &Driver::dblclick},
         {QLatin1String("set"), QLatin1String("NAME TEXT"), Needs::Control, &Driver::set},
         {QLatin1String("type"), QLatin1String("NAME TEXT"), Needs::Control, &Driver::type},
@@ -461,6 +463,8 @@ const std::vector<Driver::Show>& Driver::shows() {
         {QLatin1String("index"), QLatin1String("NAME"), Needs::Control, &Driver::showIndex},
         {QLatin1String("scroll"), QLatin1String("NAME"), Needs::Control, &Driver::showScroll},
         {QLatin1String("current"), QLatin1String("NAME"), Needs::Control, &Driver::showCurrent},
+        {QLatin1String("preview"), QLatin1String("text|messages|scroll"), Needs::Window,
+         &Driver::showPreview},
     };
     return rows;
 }
@@ -490,7 +494,16 @@ void Driver::start(const Line&) {
     closed_ = false;
 }
 
-void Driver::close(const Line&) {
+void Driver::close(const Line& line) {
+    if (line.words.size() == 2) {
+        // A window of the editor's own beside the main window, closed as its close box does.
+        auto* shown = as<QWidget>(control(line.words[1]), line.words[1], "close");
+        if (!shown->isWindow() || shown == window_.get())
+            throw ScriptError("cannot close " + line.words[1].toStdString() +
+                              ": it is not a window of its own");
+        shown->close();
+        return;
+    }
     closed_ = window_->close();
 }
 
@@ -562,12 +575,22 @@ void Driver::clipboard(const Line& line) {
 }
 
 void Driver::wait(const Line& line) {
-    oneOf(line.words[1], {QLatin1String("check")}, "`wait` takes check");
-    waitForPageChecks();
+    if (oneOf(line.words[1], {QLatin1String("check"), QLatin1String("preview")},
+              "`wait` takes check or preview") == 0)
+        waitForPageChecks();
+    else
+        waitForPreview(*window_);
 }
 
 void Driver::click(const Line& line) {
-    QObject* target = line.target;
+    const bool ctrl = line.words[0] == QLatin1String("ctrlclick");
+    if (ctrl || line.words.size() == 3) {
+        if (line.words[1] != QLatin1String("preview") || line.words.size() != 3)
+            throw ScriptError("`" + line.words[0].toStdString() + "` takes preview SELECTOR");
+        clickInPreview(*window_, line.words[2], ctrl);
+        return;
+    }
+    QObject* target = control(line.words[1]);
     if (auto* button = qobject_cast<QAbstractButton*>(target))
         button->click();
     else if (auto* item = qobject_cast<QAction*>(target))
@@ -734,14 +757,17 @@ void Driver::writeSheet(const Line& line) {
 }
 
 void Driver::resize(const Line& line) {
-    if (line.target != window_.get())
-        throw ScriptError("only the window can be resized");
+    // The main window, or a window of the editor's own beside it.
+    auto* shown = qobject_cast<QWidget*>(line.target);
+    if (!shown || !shown->isWindow())
+        throw ScriptError("only a window can be resized");
     const int width = number(line.words[2], "a width");
     const int height = number(line.words[3], "a height");
     if (width <= 0 || height <= 0)
         throw ScriptError("a window size must be positive");
-    window_->showNormal();
-    window_->resize(width, height);
+    if (shown == window_.get())
+        window_->showNormal();
+    shown->resize(width, height);
 }
 
 void Driver::scroll(const Line& line) {
@@ -805,6 +831,18 @@ void Driver::show(const Line& line) {
     const QString printed = (this->*value.run)(shown);
     const QString head = words.mid(1).join(QLatin1Char(' ')) + QStringLiteral(" =");
     print(printed.isEmpty() ? head : head + QLatin1Char(' ') + printed);
+}
+
+QString Driver::showPreview(const Line& line) {
+    switch (oneOf(line.words[2], {QLatin1String("text"), QLatin1String("messages"), QLatin1String("scroll")},
+                  "`show preview` takes text, messages or scroll")) {
+    case 0:
+        return quoted(previewText(*window_));
+    case 1:
+        return list(previewMessages(*window_));
+    default:
+        return previewScroll(*window_);
+    }
 }
 
 QString Driver::showRecord(const Line& line) {

@@ -102,6 +102,7 @@ private:
     QString showIndex(const Line& line);
     QString showScroll(const Line& line);
     QString showCurrent(const Line& line);
+    QString showPreview(const Line& line);
 
     // The named control and the controls within it, one per line, indented by how deep they lie.
     QString sheet(const QString& topName) const;

@@ -2,6 +2,7 @@
 
 #include "app/application.h"
 #include "drive/driver.h"
+#include "ui/tools/live_preview.h"
 
 #include <QApplication>
 #include <QDir>
@@ -28,16 +29,26 @@ int main(int argc, char* argv[]) {
             qputenv("XDG_RUNTIME_DIR", runtime);
     }
     // The offscreen platform says what it cannot do for a window: pass size hints on, or raise a combo
-    // box's drop-down list and give it the keyboard. Nothing here needs them.
+    // box's drop-down list and give it the keyboard. Nothing here needs them. The live preview's browser
+    // engine says, offscreen, that it draws without a graphics processor, and in a test run as root that
+    // its sandbox is off.
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
         if (message == QLatin1String("This plugin does not support propagateSizeHints()") ||
             message == QLatin1String("This plugin does not support raise()") ||
-            message == QLatin1String("This plugin does not support grabbing the keyboard"))
+            message == QLatin1String("This plugin does not support grabbing the keyboard") ||
+            message == QLatin1String("Sandboxing disabled by user.") ||
+            message.contains(QLatin1String("No suitable graphics backend found")) ||
+            message.contains(QLatin1String("GL Type: ")) ||
+            message.startsWith(QLatin1String("WebEngineContext used before QtWebEngineCore::initialize()")))
             return;
         qt_message_output(type, context, message);
     });
+    pagewick::prepareProcess();
     QApplication application(argc, argv);
     pagewick::prepareApplication(application);
+    // The build's module; a test may name another, to see what a missing one does.
+    const QString module = qEnvironmentVariable("PAGEWICK_DRIVE_PREVIEW_MODULE");
+    pagewick::setLivePreviewModule(module.isEmpty() ? QString::fromUtf8(PAGEWICK_BUILT_PREVIEW) : module);
 
     QFile script;
     const QString path = QString::fromLocal8Bit(argv[1]);

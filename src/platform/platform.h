@@ -63,8 +63,8 @@ public:
     // Asked before text that has not been saved would be lost.
     virtual UnsavedAnswer askUnsaved() = 0;
     // The shell's "open" on a path relative to the working directory: the desktop's handler for the
-    // file's type shows it, whatever the file's mode; a user's file is never run. The result is not
-    // checked.
+    // file's type shows it, whatever the file's mode; a user's file is never run. A web address (http,
+    // https, ftp or mailto) goes to the desktop's handler for it. The result is not checked.
     virtual void shellOpen(const QString& path) = 0;
     // Where one of the editor's own programs is, by its name: the one installed with the editor (the
     // build's when the editor runs from its build), never a file of the working folder. Empty for a name

@@ -97,6 +97,11 @@ DriveResult WorkFolder::drive(const std::string& script) const {
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QString::fromStdString(platform_));
     // The settings kept per user go to the working folder, never to the user's own.
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir_.path() + QStringLiteral("/.config"));
+    // The live preview's browser engine, offscreen and perhaps as root: without its sandbox (which
+    // needs a user's session) and without a graphics processor; it keeps its own log to itself.
+    environment.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"),
+                       QStringLiteral("--disable-gpu --disable-logging --log-level=3"));
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(PAGEWICK_DRIVE), {QStringLiteral("-")});
     process.write(QByteArray::fromStdString(script));

@@ -43,6 +43,11 @@ if command -v man >/dev/null; then
 fi
 grep -qx 'Exec=pagewick %f' "$share/applications/$app_id.desktop" || fail "the desktop file does not start pagewick %f"
 
+# The browser engine is the live preview's module's alone: the editor starts without it.
+if ldd "$prefix/bin/pagewick" | grep -qi webengine; then
+  fail "the installed editor links the browser engine"
+fi
+
 version="$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/pagewick" --version)"
 version_pattern=$'^Pagewick 2\\.4\nQt 6\\.[0-9]+\\.[0-9]+$'
 [[ "$version" =~ $version_pattern ]] || fail "pagewick --version printed: $version"

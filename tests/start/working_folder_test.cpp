@@ -140,15 +140,20 @@ TEST(DeliveredFiles, TheBuildFolderUsesTheSourceTree) {
                                 build + "/check/pagewick-check",
                                 QStringLiteral("../share/pagewick"),
                                 QStringLiteral("../libexec/pagewick/qst"),
-                                QStringLiteral("../libexec/pagewick/pagewick-check")};
+                                QStringLiteral("../libexec/pagewick/pagewick-check"),
+                                build + "/pagewick-preview.so",
+                                QStringLiteral("../libexec/pagewick/pagewick-preview.so")};
     const DeliveredFiles fromBuild = locateDeliveredFiles(build + "/.", places);
     EXPECT_EQ(fromBuild.dataFolder, QStringLiteral("/src/data"));
     EXPECT_EQ(fromBuild.tutorialProgram, build + "/tutorial/qst");
     EXPECT_EQ(fromBuild.checkProgram, build + "/check/pagewick-check");
+    EXPECT_EQ(fromBuild.previewModule, build + "/pagewick-preview.so");
     const DeliveredFiles fromInstall = locateDeliveredFiles(installed, places);
     EXPECT_EQ(fromInstall.dataFolder, temp.filePath(QStringLiteral("usr/share/pagewick")));
     EXPECT_EQ(fromInstall.tutorialProgram, temp.filePath(QStringLiteral("usr/libexec/pagewick/qst")));
     EXPECT_EQ(fromInstall.checkProgram, temp.filePath(QStringLiteral("usr/libexec/pagewick/pagewick-check")));
+    EXPECT_EQ(fromInstall.previewModule,
+              temp.filePath(QStringLiteral("usr/libexec/pagewick/pagewick-preview.so")));
 }
 
 } // namespace

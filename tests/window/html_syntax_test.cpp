@@ -105,5 +105,36 @@ TEST(HtmlSyntax, AStateFromNowhereReadsAsText) {
     EXPECT_EQ(htmlEndState(u"x", 1000), kHtmlTextState);
 }
 
+// The start tag that made the index-th element of a name: what a Ctrl+click in the live preview finds.
+TEST(HtmlSyntax, StartTagPlaceCountsOnlyStartTagsOfTheName) {
+    const QString page = QStringLiteral("<HTML><body>\r\n"
+                                        "<p>one</p><P class=\"<p>\">two\r\n"
+                                        "<!-- <p>not a tag --><script>var s = '<p>';</script>\n"
+                                        "  <pre>x</pre><p\r"
+                                        "id=three>three\u2029"
+                                        "<pa>");
+    struct Case {
+        const char* what;
+        const char16_t* name;
+        int index;
+        std::optional<TextPlace> place;
+    };
+    const Case cases[] = {
+        {"the first of its name", u"p", 0, TextPlace{1, 0}},
+        {"in another case, after a quoted value holding a tag", u"p", 1, TextPlace{1, 10}},
+        {"after a comment and a script holding tags, over a CR line end", u"p", 2, TextPlace{3, 14}},
+        {"no fourth: a longer name is another element", u"p", 3, std::nullopt},
+        {"the name is compared in any case", u"PRE", 0, TextPlace{3, 2}},
+        {"an element that is not in the text", u"table", 0, std::nullopt},
+        {"the element after the last line end", u"pa", 0, TextPlace{5, 0}},
+        {"a closing tag is no start tag", u"html", 1, std::nullopt},
+        {"an index before the first", u"p", -1, std::nullopt},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        EXPECT_EQ(startTagPlace(view(page), test.name, test.index), test.place);
+    }
+}
+
 } // namespace
 } // namespace pagewick

@@ -168,6 +168,14 @@ UnsavedAnswer DesktopPlatform::askUnsaved() {
 }
 
 void DesktopPlatform::shellOpen(const QString& path) {
+    // A web address goes to the desktop's browser or mail program as it is; anything else is a file.
+    const QUrl address(path, QUrl::StrictMode);
+    const QString scheme = address.scheme();
+    if (address.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
+                              scheme == QLatin1String("ftp") || scheme == QLatin1String("mailto"))) {
+        QDesktopServices::openUrl(address);
+        return;
+    }
     QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
 }
 

@@ -25,6 +25,7 @@
 #include "ui/tools/file_drop.h"
 #include "ui/tools/find_replace_dialog.h"
 #include "ui/tools/html_highlighting.h"
+#include "ui/tools/live_preview.h"
 #include "ui/tools/page_check.h"
 #include "ui/tools/recent_files.h"
 #include "ui/tools/standard_shortcuts.h"
@@ -78,6 +79,7 @@ constexpr PageEntry kPages[] = {
     whenNeeded<HtmlApplicationPage>,
     make<ExamplePageWriter>,
     make<PageCheck>,
+    make<LivePreview>,
     make<StandardShortcuts>,
     make<FindReplaceDialog>,
     make<HtmlHighlighting>,

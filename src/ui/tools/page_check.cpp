@@ -27,21 +27,16 @@ const QString kHtmlVersionKey = QStringLiteral("PageCheck/HtmlVersion");
 // Puts the caret at the finding's line and column, the lines counted as Tidy counts them, and gives the
 // text area the focus.
 void moveCaretTo(TextArea& memo, const Finding& finding) {
-    const QTextDocument& text = *memo.document();
-    QTextCursor caret(memo.document());
-    const QTextBlock block = text.findBlockByNumber(std::max(finding.line, 1) - 1);
-    if (!block.isValid()) {
-        caret.movePosition(QTextCursor::End);
-    } else {
-        const QString line = block.text();
-        const std::u16string_view units(reinterpret_cast<const char16_t*>(line.utf16()),
-                                        static_cast<std::size_t>(line.size()));
-        caret.setPosition(block.position() + static_cast<int>(columnOffset(units, finding.column)));
+    const int line = std::max(finding.line, 1) - 1;
+    const QTextBlock block = memo.document()->findBlockByNumber(line);
+    int column = 0;
+    if (block.isValid()) {
+        const QString text = block.text();
+        const std::u16string_view units(reinterpret_cast<const char16_t*>(text.utf16()),
+                                        static_cast<std::size_t>(text.size()));
+        column = static_cast<int>(columnOffset(units, finding.column));
     }
-    memo.setTextCursor(caret);
-    memo.ensureCursorVisible();
-    memo.window()->activateWindow();
-    memo.setFocus(Qt::OtherFocusReason);
+    memo.showPlace(line, column);
 }
 
 } // namespace
