@@ -30,7 +30,7 @@ protected:
         tutorial.write("tutorial");
         tutorial.close();
         const QString work = temp_.filePath(QStringLiteral("work"));
-        seedWorkingFolder(work, {QStringLiteral(PAGEWICK_DATA), tutorial_, {}});
+        seedWorkingFolder(work, {QStringLiteral(PAGEWICK_DATA), tutorial_, {}, {}});
         before_ = QDir::currentPath();
         ASSERT_TRUE(QDir::setCurrent(work));
         window_ = std::make_unique<TForm1>(platform_);

@@ -32,7 +32,7 @@ TEST(Tutorial, QuickstartStartsTheInstalledTutorialNeverTheFoldersProgram) {
     writeProgram(tutorial, "#!/bin/sh\n: > installed-tutorial-ran\n");
     // A site that holds what a working folder holds, and a program of its own as "qst.exe".
     const QString work = temp.filePath(QStringLiteral("downloaded site"));
-    seedWorkingFolder(work, {QStringLiteral(PAGEWICK_DATA), tutorial, {}});
+    seedWorkingFolder(work, {QStringLiteral(PAGEWICK_DATA), tutorial, {}, {}});
     writeProgram(work + "/qst.exe", "#!/bin/sh\n: > folder-program-ran\n");
 
     const QString before = QDir::currentPath();

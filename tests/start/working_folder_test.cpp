@@ -49,7 +49,7 @@ protected:
     QString data() const { return temp_.filePath(QStringLiteral("share/pagewick")); }
     QString tutorial() const { return temp_.filePath(QStringLiteral("libexec/qst")); }
     QString work() const { return temp_.filePath(QStringLiteral("home/.local/share/pagewick")); }
-    DeliveredFiles delivered() const { return {data(), tutorial(), {}}; }
+    DeliveredFiles delivered() const { return {data(), tutorial(), {}, {}}; }
 
     const std::map<std::string, std::string> kSeeded{{"set.ini", "delivered settings\r\n"},
                                                      {"DB/ItemNames.ini", "Example Item\r\n"}};
@@ -97,7 +97,7 @@ TEST_F(WorkingFolderTest, FailuresNameTheFolder) {
         {[&] { seedWorkingFolder(underFile, delivered()); },
          "Cannot create the working folder " + underFile.toStdString() + "."},
         {[&] {
-             seedWorkingFolder(work, {temp_.filePath(QStringLiteral("none")), tutorial(), {}});
+             seedWorkingFolder(work, {temp_.filePath(QStringLiteral("none")), tutorial(), {}, {}});
          },
          "Cannot prepare the working folder " + work.toStdString() + ": the delivered files are not in " +
              temp_.filePath(QStringLiteral("none")).toStdString() + "."},
