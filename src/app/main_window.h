@@ -2,6 +2,7 @@
 
 #include "document/file_commands.h"
 #include "document/main_text.h"
+#include "document/recovery.h"
 #include "platform/platform.h"
 #include "settings/line_file.h"
 #include "settings/settings_store.h"
@@ -46,10 +47,12 @@ public:
     void selectTabPage(const QString& page);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildWindow();
+    void keepForRecovery();
     void buildMenu();
     void connectCommands();
 
@@ -87,6 +90,7 @@ private:
     std::unique_ptr<FileCommands> fileCommands_;
     std::unique_ptr<PageContext> pageContext_;
     std::vector<std::unique_ptr<Page>> pages_;
+    std::unique_ptr<Recovery> recovery_;
 };
 
 } // namespace pagewick

@@ -90,21 +90,32 @@ void WorkFolder::link(const std::string& relative, const std::string& target) co
         throw std::runtime_error("cannot link " + relative);
 }
 
+std::string WorkFolder::statePath(const std::string& relative) const {
+    return (state_.path() + QLatin1Char('/') + QString::fromStdString(relative)).toStdString();
+}
+
 DriveResult WorkFolder::drive(const std::string& script) const {
-    QProcess process;
-    process.setWorkingDirectory(dir_.path());
+    const auto process = launch(script);
+    if (!process->waitForFinished(60000))
+        throw std::runtime_error("pagewick-drive did not finish");
+    return {process->exitStatus() == QProcess::NormalExit ? process->exitCode() : -1,
+            process->readAllStandardOutput().toStdString(), process->readAllStandardError().toStdString()};
+}
+
+std::unique_ptr<QProcess> WorkFolder::launch(const std::string& script) const {
+    auto process = std::make_unique<QProcess>();
+    process->setWorkingDirectory(dir_.path());
     auto environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     // The settings kept per user go to the working folder, never to the user's own.
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir_.path() + QStringLiteral("/.config"));
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(PAGEWICK_DRIVE), {QStringLiteral("-")});
-    process.write(QByteArray::fromStdString(script));
-    process.closeWriteChannel();
-    if (!process.waitForFinished(60000))
-        throw std::runtime_error("pagewick-drive did not finish");
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
+    // The copies of unsaved text go to a folder of the test's own.
+    environment.insert(QStringLiteral("XDG_STATE_HOME"), state_.path());
+    process->setProcessEnvironment(environment);
+    process->start(QStringLiteral(PAGEWICK_DRIVE), {QStringLiteral("-")});
+    process->write(QByteArray::fromStdString(script));
+    process->closeWriteChannel();
+    return process;
 }
 
 std::string deliveredFile(const std::string& relative) {

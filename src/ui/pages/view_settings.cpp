@@ -88,7 +88,7 @@ ViewSettings::ViewSettings(const PageContext& page) {
     // The preview writes the text for the browser, in the document's encoding, and has the desktop show it.
     auto preview = [&page, &text](const QString& path) {
         saveTextFile(path, text.text(), page.files.encoding());
-        page.platform.shellOpen(path);
+        page.showInShell(path);
     };
     page.onClick("Browser1", [preview] { preview(QStringLiteral("Help/test.htm")); });
     page.onClick("BitBtn9", [preview] { preview(QStringLiteral("test.htm")); });
