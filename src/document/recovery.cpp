@@ -222,7 +222,9 @@ void Recovery::offerLeftCopies() {
     const QStringList names =
         folder.entryList({QStringLiteral("*") + QLatin1String(kSuffix)}, QDir::Files, QDir::Name);
     std::map<QString, std::unique_ptr<QLockFile>> sessions; // the left sessions, their locks held
-    for (const QString& name : names) {
+    // Sessions with copies, and those whose lock a crash left without any.
+    for (const QString& name :
+         names + folder.entryList({QStringLiteral("*") + QLatin1String(kLockSuffix)}, QDir::Files)) {
         const QString session = sessionOf(name);
         if (session == session_ || sessions.contains(session))
             continue;

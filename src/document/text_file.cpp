@@ -4,6 +4,7 @@
 #include "text/user_error.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QFileInfo>
 
 #include <new>
@@ -26,7 +27,8 @@ FileStamp stampOf(const QString& path, std::string_view bytes) {
     const QFileInfo info(path);
     if (!info.exists())
         return {};
-    return {true, info.size(), info.lastModified().toMSecsSinceEpoch(), hashOf(bytes)};
+    return {true, info.size(), info.lastModified().toMSecsSinceEpoch(), hashOf(bytes),
+            QDateTime::currentMSecsSinceEpoch()};
 }
 
 bool changedSince(const QString& path, FileStamp& stamp) {
@@ -36,7 +38,8 @@ bool changedSince(const QString& path, FileStamp& stamp) {
     if (!info.exists())
         return false;
     const qint64 modified = info.lastModified().toMSecsSinceEpoch();
-    if (info.size() == stamp.size && modified == stamp.modified)
+    constexpr qint64 kCoarseClock = 2000;
+    if (info.size() == stamp.size && modified == stamp.modified && stamp.taken - modified > kCoarseClock)
         return false;
     if (info.size() != stamp.size)
         return true;

@@ -16,15 +16,21 @@ struct FileStamp {
     qint64 size = 0;
     qint64 modified = 0; // milliseconds since the epoch
     QByteArray hash;     // of its bytes
+    qint64 taken = 0;    // when the stamp was taken, milliseconds since the epoch
 
-    bool operator==(const FileStamp&) const = default;
+    // The same file: what was taken when does not count.
+    bool operator==(const FileStamp& other) const {
+        return exists == other.exists && size == other.size && modified == other.modified && hash == other.hash;
+    }
 };
 
 // The stamp of the file at path, which holds the bytes.
 FileStamp stampOf(const QString& path, std::string_view bytes);
 
 // Whether the file at path is no longer the one the stamp describes. A file that is gone, or that was
-// only touched (its bytes the same), has not changed; the stamp then takes the file's new time.
+// only touched (its bytes the same), has not changed; the stamp then takes the file's new time. The
+// bytes are compared when the size or the time differs, or when the time is too close to the moment
+// the stamp was taken to tell a later write by it (file systems keep time in coarse ticks).
 bool changedSince(const QString& path, FileStamp& stamp);
 
 // A file with a NUL byte among its first 64 KB is not text (unless a UTF-16 byte-order mark starts it):

@@ -114,6 +114,8 @@ std::unique_ptr<QProcess> WorkFolder::launch(const std::string& script) const {
     process->setProcessEnvironment(environment);
     process->start(QStringLiteral(PAGEWICK_DRIVE), {QStringLiteral("-")});
     process->write(QByteArray::fromStdString(script));
+    // The script is handed over now: the caller may not run an event loop while the driver works.
+    process->waitForBytesWritten(30000);
     process->closeWriteChannel();
     return process;
 }

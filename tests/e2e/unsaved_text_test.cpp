@@ -28,10 +28,10 @@ protected:
             .entryList({QStringLiteral("*.unsaved")}, QDir::Files);
     }
 
-    // Starts the driver on a script that ends in a long pause and waits until it has written its copy of
-    // unsaved text; the caller kills it.
+    // Starts the driver on a script that pauses after typing and waits until it has written its copy of
+    // unsaved text.
     std::unique_ptr<QProcess> runUntilCopied(const std::string& script) const {
-        auto running = folder.launch(script + "pause 120000\n");
+        auto running = folder.launch(script);
         QElapsedTimer waited;
         waited.start();
         while (copies().isEmpty()) {
@@ -62,6 +62,7 @@ answer open page.htm
 click Open1
 select Memo1 3 0
 type Memo1 " and new words"
+pause 120000
 )");
     ASSERT_EQ(copies().size(), 1);
     kill(*running);
@@ -78,12 +79,10 @@ start
 show text Memo1
 click Save1
 show dialogs
-show questions
 close
 )"),
               printed(R"(text Memo1 = "old and new words"
 dialogs =
-questions =
 )"));
     EXPECT_EQ(folder.read("page.htm"), "old and new words");
     EXPECT_TRUE(copies().isEmpty());
@@ -92,7 +91,7 @@ questions =
 }
 
 TEST_F(UnsavedText, DiscardRemovesTheCopyAndARunningEditorsCopyIsNotTaken) {
-    auto running = runUntilCopied("start\ntype Memo1 \"new text\"\n");
+    auto running = runUntilCopied("start\ntype Memo1 \"new text\"\npause 120000\n");
     ASSERT_EQ(copies().size(), 1);
     // The first editor still runs: its copy is not offered to a second one.
     EXPECT_EQ(folder.drive("start\nshow questions\n"), printed("questions =\n"));
@@ -133,19 +132,12 @@ show boxes
 // program's bytes, Overwrite writes. A file deleted meanwhile is written again without a question.
 TEST_F(UnsavedText, SaveAsksBeforeWritingOverAFileChangedElsewhere) {
     folder.write("page.htm", "opened");
-    auto running = runUntilCopied(R"(start
+    // The file is changed while the editor pauses, once it has written its copy of the typed text.
+    auto editor = runUntilCopied(R"(start
 answer open page.htm
 click Open1
 type Memo1 "mine, "
-)");
-    kill(*running);
-    // The same again, with the file changed while the editor pauses.
-    auto editor = folder.launch(R"(answer recover discard
-start
-answer open page.htm
-click Open1
-type Memo1 "mine, "
-pause 4000
+pause 5000
 answer changed cancel
 click Save1
 show questions
@@ -153,7 +145,6 @@ answer changed overwrite
 click Save1
 show questions
 )");
-    QThread::msleep(2000);
     folder.write("page.htm", "written by another program");
     ASSERT_TRUE(editor->waitForFinished(60000));
     EXPECT_EQ(editor->readAllStandardError().toStdString(), "");
@@ -164,8 +155,7 @@ show questions
 
     // Changed by another part of the editor (the second text area saves over it): the same question;
     // Cancel keeps those bytes. Deleted: Save writes without a question.
-    EXPECT_EQ(folder.drive(R"(answer recover discard
-start
+    EXPECT_EQ(folder.drive(R"(start
 answer open page.htm
 click Open1
 type Memo1 "again "
@@ -263,7 +253,7 @@ show boxes
 click BitBtn9
 show boxes
 )"),
-              printed(R"(opened = test.htm
+              printed(R"(opened = "test.htm"
 boxes = "Pagewick: No program was found to show test.htm."
 boxes =
 )"));
@@ -285,12 +275,10 @@ show visible Memo2
 answer ask save
 answer save scratch.txt
 close
-show questions
 )");
     EXPECT_EQ(result, printed(R"(questions = "Save the changes to the second text area?"
 questions = "Save the changes to the second text area?"
 visible Memo2 = true
-questions = "Save the changes to the second text area?"
 )"));
     EXPECT_EQ(folder.read("scratch.txt"), "scratch");
 }

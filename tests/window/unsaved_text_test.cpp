@@ -102,9 +102,9 @@ TEST(Recovery, KeepsACopyWhileTheTextHasUnsavedChangesAndOffersItToTheNextEditor
         recovery.finishWrites();
         EXPECT_FALSE(QFile::exists(copyPath));
 
-        // A pause after typing writes the copy by itself.
+        // A pause after typing writes the copy by itself (and the last copy was written just now).
         area.insertPlainText(QStringLiteral("again "));
-        EXPECT_TRUE(waitFor([&] { return QFile::exists(copyPath); }, Recovery::kPauseMs + 3000));
+        EXPECT_TRUE(waitFor([&] { return QFile::exists(copyPath); }, Recovery::kIntervalMs + 3000));
         recovery.finishWrites();
 
         // A second editor while this one runs does not take its copy.
@@ -135,13 +135,13 @@ TEST(Recovery, KeepsACopyWhileTheTextHasUnsavedChangesAndOffersItToTheNextEditor
     }
 }
 
-TEST(Recovery, AFolderThatTakesNoCopyIsToldOnceAndEditingGoesOn) {
+TEST(Recovery, AFolderThatTakesNoCopiesIsToldOnceAndEditingGoesOn) {
     QTemporaryDir state;
-    const QString folder = state.filePath(QStringLiteral("recovery"));
-    QDir().mkpath(folder);
-    QFile(folder).setPermissions(QFile::ReadOwner | QFile::ExeOwner);
-    if (QFile(folder + QStringLiteral("/probe")).open(QIODevice::WriteOnly))
-        GTEST_SKIP() << "this user may write into a read-only folder";
+    // A file where the folder's parent should be: not even the superuser can make the folder.
+    QFile blocker(state.filePath(QStringLiteral("pagewick")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString folder = state.filePath(QStringLiteral("pagewick/recovery"));
     RecordingPlatform platform;
     TextArea area;
     Recovery recovery(folder, platform);
@@ -183,14 +183,27 @@ TEST(TextFile, AStampTellsAChangeOfTheBytesNotATouch) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     };
+    auto touch = [&](const QDateTime& time) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(time, QFileDevice::FileModificationTime));
+    };
+    const QDateTime earlier = QDateTime::currentDateTime().addSecs(-60);
     write("first");
+    touch(earlier);
     FileStamp stamp = loadTextFile(path).stamp;
     EXPECT_FALSE(changedSince(path, stamp));
-    // The same bytes written again later: not a change.
-    QFile(path).setFileTime(QDateTime::currentDateTime().addSecs(10), QFileDevice::FileModificationTime);
+    // The same bytes, touched: not a change.
+    touch(earlier.addSecs(10));
     EXPECT_FALSE(changedSince(path, stamp));
-    write("other"); // same size, other bytes
-    QFile(path).setFileTime(QDateTime::currentDateTime().addSecs(20), QFileDevice::FileModificationTime);
+    // Other bytes of the same size.
+    write("other");
+    touch(earlier.addSecs(20));
+    EXPECT_TRUE(changedSince(path, stamp));
+    // Written within the same tick of the file system's clock as the stamp was taken: the bytes tell.
+    write("first");
+    stamp = loadTextFile(path).stamp;
+    write("fir5t");
     EXPECT_TRUE(changedSince(path, stamp));
     write("first and more");
     EXPECT_TRUE(changedSince(path, stamp));
