@@ -20,7 +20,8 @@ struct FileStamp {
 
     // The same file: what was taken when does not count.
     bool operator==(const FileStamp& other) const {
-        return exists == other.exists && size == other.size && modified == other.modified && hash == other.hash;
+        return exists == other.exists && size == other.size && modified == other.modified &&
+               hash == other.hash;
     }
 };
 

@@ -436,7 +436,8 @@ const std::vector<Driver::Command>& Driver::answers() {
          &Driver::answerFont},
         {QLatin1String("printsetup"), QLatin1String("ok|cancel"), Needs::Nothing, &Driver::answerPrintSetup},
         {QLatin1String("ask"), QLatin1String("save|discard|cancel"), Needs::Nothing, &Driver::answerAsk},
-        {QLatin1String("recover"), QLatin1String("restore|discard|later"), Needs::Nothing, &Driver::answerRecover},
+        {QLatin1String("recover"), QLatin1String("restore|discard|later"), Needs::Nothing,
+         &Driver::answerRecover},
         {QLatin1String("changed"), QLatin1String("overwrite|cancel|reload|keep"), Needs::Nothing,
          &Driver::answerChanged},
         {QLatin1String("binary"), QLatin1String("open|cancel"), Needs::Nothing, &Driver::answerBinary},
@@ -559,7 +560,8 @@ void Driver::answerAsk(const Line& line) {
 }
 
 void Driver::answerRecover(const Line& line) {
-    constexpr RecoverAnswer kAnswers[] = {RecoverAnswer::Restore, RecoverAnswer::Discard, RecoverAnswer::Later};
+    constexpr RecoverAnswer kAnswers[] = {RecoverAnswer::Restore, RecoverAnswer::Discard,
+                                          RecoverAnswer::Later};
     const qsizetype index =
         oneOf(line.words[2], {QLatin1String("restore"), QLatin1String("discard"), QLatin1String("later")},
               "`answer recover` takes restore, discard or later");
@@ -567,10 +569,10 @@ void Driver::answerRecover(const Line& line) {
 }
 
 void Driver::answerChanged(const Line& line) {
-    const qsizetype index = oneOf(line.words[2],
-                                  {QLatin1String("overwrite"), QLatin1String("cancel"), QLatin1String("reload"),
-                                   QLatin1String("keep")},
-                                  "`answer changed` takes overwrite, cancel, reload or keep");
+    const qsizetype index = oneOf(
+        line.words[2],
+        {QLatin1String("overwrite"), QLatin1String("cancel"), QLatin1String("reload"), QLatin1String("keep")},
+        "`answer changed` takes overwrite, cancel, reload or keep");
     const ChangedQuestion question = index < 2 ? ChangedQuestion::Overwrite : ChangedQuestion::Reload;
     platform_.changedAnswers.push_back({{question, index % 2 == 0}, line_});
 }
