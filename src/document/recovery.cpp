@@ -4,8 +4,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSaveFile>
+#include <QTextBlock>
 #include <QUuid>
 
 #include <map>
@@ -122,8 +124,8 @@ QString Recovery::copyPath(const QString& area) const {
 
 void Recovery::watch(const QString& area, TextArea& text, std::function<void(RecoveryCopy&)> describe,
                      std::function<void(const RecoveryCopy&)> restore) {
-    auto& watched = *watched_.emplace_back(
-        std::make_unique<Watched>(Watched{area, &text, std::move(describe), std::move(restore)}));
+    auto& watched = *watched_.emplace_back(std::make_unique<Watched>(
+        Watched{area, &text, std::move(describe), std::move(restore), false, false, {}}));
     if (folder_.isEmpty())
         return;
     connect(text.document(), &QTextDocument::contentsChanged, this, [this, &watched] { changed(watched); });
@@ -160,19 +162,50 @@ void Recovery::writeNow() {
     lastWrite_ = now();
 }
 
-void Recovery::write(Watched& watched) {
+void Recovery::write(Watched& watched, bool atOnce) {
     lockSession();
     watched.dirty = false;
     watched.copied = true;
-    RecoveryCopy copy;
-    copy.area = watched.area;
-    watched.describe(copy);
-    copy.written = QDateTime::currentDateTime();
-    // Only the copy of the widget's text is taken here; turning it into the file's bytes and writing
-    // them is the writer's work.
-    auto snapshot = std::make_shared<TextArea::Snapshot>(watched.text->snapshot());
+    auto taking = std::make_shared<Taking>();
+    taking->copy.area = watched.area;
+    watched.describe(taking->copy);
+    taking->copy.written = QDateTime::currentDateTime();
+    watched.taking = taking; // a copy still being taken is given up for this one
+    take(watched, taking, atOnce);
+}
+
+void Recovery::take(Watched& watched, const std::shared_ptr<Taking>& taking, bool atOnce) {
+    // The text is taken a slice of lines at a time, between which the window goes on; a change of the
+    // text meanwhile starts the taking again. Turning it into the file's bytes and writing them is the
+    // writer's work.
+    if (watched.taking != taking)
+        return;
+    const QTextDocument* document = watched.text->document();
+    if (!taking->started || document->revision() != taking->revision) {
+        taking->started = true;
+        taking->revision = document->revision();
+        taking->raw.clear();
+        taking->next = document->begin();
+    }
+    QElapsedTimer slice;
+    slice.start();
+    while (taking->next.isValid() && (atOnce || slice.elapsed() < kSliceMs)) {
+        for (int lines = 0; lines < 512 && taking->next.isValid(); ++lines) {
+            taking->raw += taking->next.text();
+            taking->next = taking->next.next();
+            if (taking->next.isValid())
+                taking->raw += QChar::ParagraphSeparator;
+        }
+    }
+    if (taking->next.isValid()) {
+        QTimer::singleShot(0, this, [this, &watched, taking] { take(watched, taking, false); });
+        return;
+    }
+    watched.taking.reset();
+    auto snapshot = std::make_shared<TextArea::Snapshot>(
+        TextArea::Snapshot{std::move(taking->raw), watched.text->snapshotStandIns()});
     const QString path = copyPath(watched.area);
-    writer_.start([this, copy = std::move(copy), snapshot, path]() mutable {
+    writer_.start([this, copy = std::move(taking->copy), snapshot, path]() mutable {
         copy.text = TextArea::textOf(*snapshot);
         snapshot.reset();
         QSaveFile file(path);
@@ -188,6 +221,7 @@ void Recovery::write(Watched& watched) {
 
 void Recovery::remove(Watched& watched) {
     watched.dirty = false;
+    watched.taking.reset();
     if (!watched.copied)
         return;
     watched.copied = false;
@@ -202,6 +236,9 @@ void Recovery::removeAll() {
 }
 
 void Recovery::finishWrites() {
+    for (auto& watched : watched_)
+        if (const auto taking = watched->taking)
+            take(*watched, taking, true);
     writer_.waitForDone();
 }
 
@@ -253,7 +290,7 @@ void Recovery::offerLeftCopies() {
                 // The text is this editor's now: its own copy goes in before the old one goes.
                 if (watched->text->document()->isModified()) {
                     watched->dirty = true;
-                    write(*watched);
+                    write(*watched, true);
                 }
                 break;
             }

@@ -12,6 +12,7 @@
 #include <QLockFile>
 #include <QObject>
 #include <QString>
+#include <QTextBlock>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -75,6 +76,17 @@ public:
     QString copyPath(const QString& area) const;
 
 private:
+    // A copy whose text is being taken from the widget.
+    struct Taking {
+        RecoveryCopy copy;
+        QString raw; // the lines taken so far, as the widget holds them
+        QTextBlock next;
+        int revision = 0;
+        bool started = false;
+    };
+    // The longest the window is held while a copy's text is taken.
+    static constexpr int kSliceMs = 10;
+
     struct Watched {
         QString area;
         TextArea* text;
@@ -82,12 +94,14 @@ private:
         std::function<void(const RecoveryCopy&)> restore;
         bool dirty = false;  // changed since its copy was written
         bool copied = false; // a copy of it is in the folder
+        std::shared_ptr<Taking> taking;
     };
 
     void lockSession();
     void changed(Watched& watched);
     void schedule();
-    void write(Watched& watched);
+    void write(Watched& watched, bool atOnce = false);
+    void take(Watched& watched, const std::shared_ptr<Taking>& taking, bool atOnce);
     void remove(Watched& watched);
     void failed(const QString& what);
 

@@ -27,6 +27,8 @@ public:
         bool standIns = false;
     };
     Snapshot snapshot() const;
+    // Whether the widget holds stand-ins, as a snapshot records it.
+    bool snapshotStandIns() const { return standIns_; }
     static QString textOf(const Snapshot& snapshot);
     // Replaces the whole text; line ends may be CR LF, CR or LF. Empties the undo memory.
     void setText(const QString& text);
