@@ -37,6 +37,7 @@ constexpr MenuDecl kMenu[] = {
     {"Copy1", "Copy", "Edit20"},
     {"Paste1", "Paste", "Edit20"},
     {"Undo1", "Undo", "Edit20"},
+    {"Redo1", "Redo", "Edit20"},
     {"SelectAll1", "Select All", "Edit20"},
     {"", "", "Edit20"},
     {"Find1", "Find…", "Edit20"},

@@ -3,6 +3,7 @@
 #include "app/window_regions.h"
 #include "document/text_area.h"
 #include "settings/set_ini_lines.h"
+#include "text/state_folder.h"
 #include "ui/kit/scrolled_client_area.h"
 #include "ui/kit/widgets.h"
 #include "ui/pages/pages.h"
@@ -10,8 +11,10 @@
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QMenu>
 #include <QTabWidget>
+#include <QTimer>
 
 namespace pagewick {
 
@@ -31,6 +34,27 @@ TForm1::TForm1(Platform& platform) : platform_(platform) {
     buildWindow();
     connectCommands();
     commands_.run([this] { FormCreate(); });
+    keepForRecovery();
+}
+
+void TForm1::keepForRecovery() {
+    recovery_ = std::make_unique<Recovery>(QString::fromStdString(recoveryFolder()), platform_);
+    recovery_->watch(
+        QStringLiteral("main"), *memo1_,
+        [this](RecoveryCopy& copy) {
+            const QString& fileName = fileCommands_->fileName();
+            copy.title =
+                fileName.isEmpty() ? QStringLiteral("a new document") : QFileInfo(fileName).fileName();
+            copy.fileName = fileName;
+            copy.encoding = fileCommands_->encoding();
+            copy.stamp = fileCommands_->stamp();
+        },
+        [this](const RecoveryCopy& copy) {
+            fileCommands_->restore(copy.fileName, copy.encoding, copy.stamp, copy.text);
+        });
+    for (const auto& page : *pages_)
+        page->keepForRecovery(*recovery_);
+    commands_.run([this] { recovery_->offerLeftCopies(); });
 }
 
 TForm1::~TForm1() {
@@ -105,7 +129,8 @@ void TForm1::connectCommands() {
         onClick(name, &TForm1::Copy1Click);
     for (const char* name : {"BitBtn5", "Paste1"})
         onClickDo(name, [this] { memo1_->paste(); });
-    onClickDo("Undo1", [this] { memo1_->undoOneStep(); });
+    onClickDo("Undo1", [this] { memo1_->undo(); });
+    onClickDo("Redo1", [this] { memo1_->redo(); });
     onClickDo("SelectAll1", [this] { memo1_->selectAll(); });
 
     // Window.
@@ -220,14 +245,28 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
+void TForm1::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // Back from another program: a file changed meanwhile is read again. Once the activation has been
+    // handled, so that no command is interrupted.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        QTimer::singleShot(0, this,
+                           [this] { commands_.run([this] { fileCommands_->reloadIfChangedElsewhere(); }); });
+}
+
 void TForm1::closeEvent(QCloseEvent* event) {
     bool mayClose = false;
-    commands_.run([&] { mayClose = fileCommands_->mayDiscard(); });
+    commands_.run([&] {
+        mayClose = fileCommands_->mayDiscard();
+        for (const auto& page : *pages_)
+            mayClose = mayClose && page->mayClose();
+    });
     if (!mayClose) {
         event->ignore();
         return;
     }
     FormClose();
+    recovery_->removeAll(); // a normal close keeps no copies of unsaved text
     event->accept();
 }
 

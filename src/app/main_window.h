@@ -2,6 +2,7 @@
 
 #include "document/file_commands.h"
 #include "document/main_text.h"
+#include "document/recovery.h"
 #include "platform/platform.h"
 #include "settings/line_file.h"
 #include "settings/settings_store.h"
@@ -52,11 +53,13 @@ public:
     void selectTabPage(const QString& page);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildWindow();
+    void keepForRecovery();
     void buildMenu();
     void connectCommands();
 
@@ -101,6 +104,7 @@ private:
     std::unique_ptr<PageContext> pageContext_;
     std::unique_ptr<Pages> pages_;
     std::optional<LayoutGeometry> fitted_; // while the window is fitted: the places of the last fit
+    std::unique_ptr<Recovery> recovery_;
 };
 
 } // namespace pagewick

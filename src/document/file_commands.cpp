@@ -6,6 +6,10 @@
 #include "examples/application_page.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QTextBlock>
+
+#include <algorithm>
 
 namespace pagewick {
 
@@ -34,6 +38,30 @@ const FileType kSaveTypes[] = {
 static_assert(std::size(kOpenTypes) == static_cast<std::size_t>(OpenType::All));
 static_assert(std::size(kSaveTypes) == static_cast<std::size_t>(SaveType::All));
 
+// Sets the flag for the scope's life.
+class Busy {
+public:
+    explicit Busy(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
+    ~Busy() { flag_ = was_; }
+    Busy(const Busy&) = delete;
+    Busy& operator=(const Busy&) = delete;
+
+private:
+    bool& flag_;
+    bool was_;
+};
+
+QString nameOf(const QString& path) {
+    return QFileInfo(path).fileName();
+}
+
+QString changedQuestion(const QString& path, ChangedQuestion kind) {
+    return nameOf(path) +
+           (kind == ChangedQuestion::Overwrite
+                ? QStringLiteral(" was changed by another program. Overwrite it?")
+                : QStringLiteral(" was changed by another program. Reload it and lose your changes?"));
+}
+
 } // namespace
 
 FileDialogState openDialogDesign() {
@@ -56,6 +84,7 @@ void FileCommands::newDocument() {
     text_.memo().document()->setModified(false);
     fileName_.clear();
     encoding_ = Encoding::Utf8;
+    stamp_ = {};
     changed();
 }
 
@@ -75,24 +104,70 @@ void FileCommands::openFile(const QString& path) {
 }
 
 void FileCommands::load(const QString& path) {
+    const Busy busy(busy_);
     const TextFile file = loadTextFile(path);
+    if (file.binary &&
+        !platform_.askOpenBinary(nameOf(path) + QStringLiteral(" does not look like a text file; "
+                                                               "saving it here would change its "
+                                                               "bytes. Open it anyway?")))
+        return;
     text_.memo().setText(file.text);
     text_.memo().document()->setModified(false);
     fileName_ = path;
     encoding_ = file.encoding;
+    stamp_ = file.stamp;
     used(path);
 }
 
 bool FileCommands::save() {
+    const Busy busy(busy_);
     FirstTypeAfterwards reset(saveDialog_);
     selectApplicationTypeIfNeeded();
     if (fileName_.isEmpty())
         return saveAs();
+    if (changedSince(fileName_, stamp_) &&
+        !platform_.askChanged(ChangedQuestion::Overwrite,
+                              changedQuestion(fileName_, ChangedQuestion::Overwrite)))
+        return false;
     write(fileName_);
     return true;
 }
 
+void FileCommands::reloadIfChangedElsewhere() {
+    if (busy_ || fileName_.isEmpty() || !changedSince(fileName_, stamp_))
+        return;
+    const Busy busy(busy_);
+    TextArea& memo = text_.memo();
+    const TextFile file = loadTextFile(fileName_);
+    // Asked once for each change of the file; Save asks again before it writes over it.
+    if (file.stamp == keptAgainst_)
+        return;
+    if (memo.document()->isModified() &&
+        !platform_.askChanged(ChangedQuestion::Reload, changedQuestion(fileName_, ChangedQuestion::Reload))) {
+        keptAgainst_ = file.stamp;
+        return;
+    }
+    const int line = memo.textCursor().blockNumber();
+    memo.setText(file.text);
+    memo.document()->setModified(false);
+    encoding_ = file.encoding;
+    stamp_ = file.stamp;
+    QTextCursor caret(memo.document()->findBlockByNumber(std::min(line, memo.document()->blockCount() - 1)));
+    memo.setTextCursor(caret);
+    memo.ensureCursorVisible();
+}
+
+void FileCommands::restore(const QString& fileName, Encoding encoding, const FileStamp& stamp,
+                           const QString& text) {
+    text_.memo().setText(text);
+    text_.memo().document()->setModified(true);
+    fileName_ = fileName;
+    encoding_ = encoding;
+    stamp_ = stamp;
+}
+
 bool FileCommands::saveAs() {
+    const Busy busy(busy_);
     FirstTypeAfterwards reset(saveDialog_);
     selectApplicationTypeIfNeeded();
     saveDialog_.title = QStringLiteral("Save As");
@@ -107,7 +182,7 @@ bool FileCommands::saveAs() {
 bool FileCommands::mayDiscard() {
     if (!text_.memo().document()->isModified())
         return true;
-    switch (platform_.askUnsaved()) {
+    switch (platform_.askUnsaved(QStringLiteral("The text has changed. Save the changes?"))) {
     case UnsavedAnswer::Save:
         return save();
     case UnsavedAnswer::Discard:
@@ -128,7 +203,8 @@ std::optional<QString> FileCommands::pickFile(std::optional<OpenType> fileType) 
 }
 
 void FileCommands::write(const QString& path) {
-    const std::size_t references = saveTextFile(path, text_.memo().text(), encoding_);
+    const std::size_t references =
+        saveTextFile(path, text_.memo().text(), encoding_, LinkRule::Follow, &stamp_);
     text_.memo().document()->setModified(false);
     if (references > 0)
         platform_.showMessage(QCoreApplication::applicationName(),

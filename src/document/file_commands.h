@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/text_file.h"
 #include "platform/platform.h"
 #include "text/codec.h"
 
@@ -43,6 +44,14 @@ public:
     // Cancel. False when the command must stop (cancelled, or the save was cancelled).
     bool mayDiscard();
 
+    // When the window becomes active again: a file that another program changed is read again, at
+    // once when the text has no unsaved changes, otherwise if the user says so.
+    void reloadIfChangedElsewhere();
+
+    // Puts back unsaved text found after a crash: it becomes the text, with unsaved changes, of the file
+    // it was written for, as that file was when it was opened or saved.
+    void restore(const QString& fileName, Encoding encoding, const FileStamp& stamp, const QString& text);
+
     // Runs the open dialog, with the given file type selected for this run, and returns the chosen
     // path; the dialog goes back to its first type afterwards.
     std::optional<QString> pickFile(std::optional<OpenType> fileType = std::nullopt);
@@ -50,6 +59,7 @@ public:
     Encoding encoding() const { return encoding_; }
     // The file the document was last opened from or saved to; empty for a new document.
     const QString& fileName() const { return fileName_; }
+    const FileStamp& stamp() const { return stamp_; }
 
     // Called with the path of every file the document is opened from or saved to.
     void onFileUsed(std::function<void(const QString& path)> listener) {
@@ -74,6 +84,9 @@ private:
     FileDialogState& saveDialog_;
     QString fileName_;
     Encoding encoding_ = Encoding::Utf8;
+    FileStamp stamp_;       // the file as it was last opened or saved
+    FileStamp keptAgainst_; // the changed file the user chose to keep their text against
+    bool busy_ = false;     // a file command is running
     std::vector<std::function<void(const QString&)>> fileUsed_;
     std::vector<std::function<void()>> documentChanged_;
 };

@@ -6,12 +6,21 @@
 
 namespace pagewick {
 
+MainText::Change::Change(MainText& text) : text_(text), cursor_(text.memo_.document()) {
+    cursor_.beginEditBlock();
+}
+
+MainText::Change::~Change() {
+    cursor_.endEditBlock();
+    // The view is laid out again only now that the change is whole.
+    text_.memo_.ensureCursorVisible();
+}
+
 void MainText::insertAtCaret(const QString& text) {
     QTextCursor cursor = memo_.textCursor();
     cursor.insertText(toParagraphs(text));
     memo_.setTextCursor(cursor);
     memo_.ensureCursorVisible();
-    memo_.document()->clearUndoRedoStacks();
     for (const auto& listener : inserted_)
         listener();
 }
@@ -22,6 +31,7 @@ void MainText::insertPieces(const Pieces& pieces) {
 }
 
 void MainText::wrapSelection(const QString& opening, const QString& closing) {
+    const Change change(*this);
     memo_.cut();
     insertAtCaret(opening);
     memo_.paste();
@@ -29,7 +39,8 @@ void MainText::wrapSelection(const QString& opening, const QString& closing) {
 }
 
 void MainText::replaceAll(const QString& text) {
-    memo_.clear();
+    const Change change(*this);
+    memo_.selectAll();
     insertAtCaret(text);
 }
 

@@ -3,6 +3,7 @@
 #include "text/pieces.h"
 
 #include <QString>
+#include <QTextCursor>
 
 #include <functional>
 #include <string>
@@ -13,13 +14,28 @@ namespace pagewick {
 class TextArea;
 
 // The operations through which every generated text reaches the main text area. Each works on the
-// caret and the lines around it, never on a copy of the whole text.
+// caret and the lines around it, never on a copy of the whole text, and each is one change that one
+// Undo takes back.
 class MainText {
 public:
     explicit MainText(TextArea& memo) : memo_(memo) {}
 
+    // While it lives, every change of the main text is part of one change for Undo and Redo: a command
+    // that writes several times holds one. They nest.
+    class Change {
+    public:
+        explicit Change(MainText& text);
+        ~Change();
+        Change(const Change&) = delete;
+        Change& operator=(const Change&) = delete;
+
+    private:
+        MainText& text_;
+        QTextCursor cursor_;
+    };
+
     // Replaces the selection (or inserts at the caret) with the text, whose line breaks may be
-    // CR LF, CR or LF; the caret ends after it and is scrolled into view. Empties the undo memory.
+    // CR LF, CR or LF; the caret ends after it and is scrolled into view.
     void insertAtCaret(const QString& text);
     void insertAtCaret(const std::string& text) { insertAtCaret(QString::fromStdString(text)); }
     // One insert at caret per piece, so the pieces stand as one run where the selection was.
@@ -29,8 +45,7 @@ public:
     // inserts the closing text. With nothing selected the clipboard keeps what it held.
     void wrapSelection(const QString& opening, const QString& closing);
 
-    // Empties the text and writes the new one in its place, the caret at its end. Like any insert it is a
-    // change of the document (which then counts as modified) and empties the undo memory.
+    // Replaces the whole text with the new one, the caret at its end: one change, which Undo takes back.
     void replaceAll(const QString& text);
 
     // The number of lines: a line end after the last line starts no new one, and an empty text has none.

@@ -57,6 +57,13 @@ QString withLineBreaks(QStringView text, QStringView lineBreak) {
     return result;
 }
 
+// Ctrl+Shift+Z and Ctrl+Y, whatever the desktop's own keys for Redo are.
+bool isRedoKey(const QKeyEvent& key) {
+    const QKeyCombination pressed = key.keyCombination();
+    return key.matches(QKeySequence::Redo) || pressed == QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_Z) ||
+           pressed == QKeyCombination(Qt::CTRL, Qt::Key_Y);
+}
+
 } // namespace
 
 QString toParagraphs(QString text) {
@@ -83,11 +90,8 @@ TextArea::TextArea(QWidget* parent) : QPlainTextEdit(parent) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    connect(document(), &QTextDocument::contentsChange, this, [this](int position, int, int added) {
-        if (!undoing_)
-            undoTaken_ = false;
-        fitWrapToText(position, added);
-    });
+    connect(document(), &QTextDocument::contentsChange, this,
+            [this](int position, int, int added) { fitWrapToText(position, added); });
 }
 
 void TextArea::fitWrapToText(int position, int length) {
@@ -179,7 +183,6 @@ void TextArea::setText(const QString& text) {
         setPlainText(text);
     }
     settingText_ = false;
-    undoTaken_ = false;
 }
 
 QString TextArea::selectedText() const {
@@ -190,18 +193,6 @@ QString TextArea::selectedText() const {
     return text;
 }
 
-void TextArea::undoOneStep() {
-    undoing_ = true;
-    if (undoTaken_ && document()->isRedoAvailable()) {
-        redo();
-        undoTaken_ = false;
-    } else if (document()->isUndoAvailable()) {
-        undo();
-        undoTaken_ = true;
-    }
-    undoing_ = false;
-}
-
 QTextBlock TextArea::firstShownBlock() const {
     return firstVisibleBlock();
 }
@@ -210,13 +201,25 @@ QRectF TextArea::shownRect(const QTextBlock& block) const {
     return blockBoundingGeometry(block).translated(contentOffset());
 }
 
+bool TextArea::event(QEvent* event) {
+    // Undo and Redo keys belong to the text area that has the focus, not to the menu's items.
+    if (event->type() == QEvent::ShortcutOverride && !isReadOnly()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (isRedoKey(*key) || key->matches(QKeySequence::Undo)) {
+            event->accept();
+            return true;
+        }
+    }
+    return QPlainTextEdit::event(event);
+}
+
 void TextArea::keyPressEvent(QKeyEvent* event) {
-    if (event->matches(QKeySequence::Undo)) {
-        undoOneStep();
+    if (!isReadOnly() && isRedoKey(*event)) {
+        redo();
         return;
     }
-    if (event->matches(QKeySequence::Redo)) {
-        event->accept(); // one-step undo: a second Undo is the way back
+    if (!isReadOnly() && event->matches(QKeySequence::Undo)) {
+        undo();
         return;
     }
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
@@ -225,7 +228,27 @@ void TextArea::keyPressEvent(QKeyEvent* event) {
         QPlainTextEdit::keyPressEvent(&plain);
         return;
     }
+    // Typing is undone a word at a time: the first character of a word starts a change of its own,
+    // to which the characters typed after it are added. So does the first one typed after the text
+    // was opened or saved, so that Undo goes back to exactly that text.
+    const QString typed = event->text();
+    if (!typed.isEmpty() && typed.front().isPrint() && !isReadOnly() &&
+        (!document()->isModified() || (!typed.front().isSpace() && startsWord()))) {
+        QTextCursor step(document());
+        step.beginEditBlock();
+        QPlainTextEdit::keyPressEvent(event);
+        step.endEditBlock();
+        return;
+    }
     QPlainTextEdit::keyPressEvent(event);
+}
+
+bool TextArea::startsWord() const {
+    const QTextCursor caret = textCursor();
+    if (caret.hasSelection() || caret.position() == 0)
+        return true;
+    const QChar before = document()->characterAt(caret.position() - 1);
+    return before.isSpace() || before == QChar::ParagraphSeparator;
 }
 
 void TextArea::focusInEvent(QFocusEvent* event) {

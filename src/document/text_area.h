@@ -12,7 +12,8 @@ namespace pagewick {
 //  - Tab moves the focus; Shift+Enter is a plain line break.
 //  - Text copied or cut keeps non-breaking spaces and carries CR LF line ends; text pasted may have
 //    any line ends.
-//  - Undo is one step: a second Undo restores what the first took back.
+//  - Undo takes back one change after another, and Redo (Ctrl+Shift+Z or Ctrl+Y) does them again; the
+//    document counts as unchanged whenever the text is back where it was last marked unmodified.
 class TextArea : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -36,12 +37,12 @@ public:
     // is the end of the text, a column past the line's end its end), scrolls it into view and gives the
     // area and its window the focus.
     void showPlace(int line, int column);
+    // Whether the widget holds stand-ins, as rawText records it.
+    bool holdsStandIns() const { return standIns_; }
     // Replaces the whole text; line ends may be CR LF, CR or LF. Empties the undo memory.
     void setText(const QString& text);
     // The text of the selection with CR LF line breaks.
     QString selectedText() const;
-
-    void undoOneStep();
 
     // The first line shown, and where a line is drawn in the viewport.
     QTextBlock firstShownBlock() const;
@@ -55,6 +56,7 @@ signals:
     void focusEntered();
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     QMimeData* createMimeDataFromSelection() const override;
@@ -63,9 +65,9 @@ protected:
 
 private:
     void fitWrapToText(int position, int length);
+    // Whether a character typed now begins a word.
+    bool startsWord() const;
 
-    bool undoTaken_ = false; // the last change was an Undo, so the next Undo redoes it
-    bool undoing_ = false;
     bool standIns_ = false; // the text holds stand-ins for characters the widget keeps for itself
     bool settingText_ = false;
 };

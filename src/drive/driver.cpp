@@ -404,6 +404,8 @@ const std::vector<Driver::Command>& Driver::commands() {
         {QLatin1String("show"), QLatin1String("WHAT ..."), Needs::Nothing, &Driver::show},
         {QLatin1String("close"), QLatin1String("[NAME]"), Needs::Window, &Driver::close},
         {QLatin1String("wait"), QLatin1String("WHAT"), Needs::Window, &Driver::wait},
+        {QLatin1String("pause"), QLatin1String("MS"), Needs::Nothing, &Driver::pause},
+        {QLatin1String("activate"), QLatin1String(""), Needs::Window, &Driver::activate},
         {QLatin1String("click"), QLatin1String("NAME [SELECTOR]"), Needs::Window, &Driver::click},
         {QLatin1String("ctrlclick"), QLatin1String("preview SELECTOR"), Needs::Window, &Driver::click},
         {QLatin1String("dblclick"), QLatin1String("NAME"), Needs::Control, &Driver::dblclick},
@@ -436,6 +438,12 @@ const std::vector<Driver::Command>& Driver::answers() {
          &Driver::answerFont},
         {QLatin1String("printsetup"), QLatin1String("ok|cancel"), Needs::Nothing, &Driver::answerPrintSetup},
         {QLatin1String("ask"), QLatin1String("save|discard|cancel"), Needs::Nothing, &Driver::answerAsk},
+        {QLatin1String("recover"), QLatin1String("restore|discard|later"), Needs::Nothing,
+         &Driver::answerRecover},
+        {QLatin1String("changed"), QLatin1String("overwrite|cancel|reload|keep"), Needs::Nothing,
+         &Driver::answerChanged},
+        {QLatin1String("binary"), QLatin1String("open|cancel"), Needs::Nothing, &Driver::answerBinary},
+        {QLatin1String("shell"), QLatin1String("fail"), Needs::Nothing, &Driver::answerShell},
     };
     return rows;
 }
@@ -446,6 +454,7 @@ const std::vector<Driver::Show>& Driver::shows() {
         {QLatin1String("boxes"), QLatin1String(""), Needs::Nothing, &Driver::showRecord},
         {QLatin1String("opened"), QLatin1String(""), Needs::Nothing, &Driver::showRecord},
         {QLatin1String("dialogs"), QLatin1String(""), Needs::Nothing, &Driver::showRecord},
+        {QLatin1String("questions"), QLatin1String(""), Needs::Nothing, &Driver::showRecord},
         {QLatin1String("clipboard"), QLatin1String(""), Needs::Nothing, &Driver::showClipboard},
         {QLatin1String("dialog"), QLatin1String("open|save"), Needs::Window, &Driver::showDialog},
         {QLatin1String("formats"), QLatin1String("NAME LINE"), Needs::Control, &Driver::showFormats},
@@ -561,6 +570,60 @@ void Driver::answerAsk(const Line& line) {
         oneOf(line.words[2], {QLatin1String("save"), QLatin1String("discard"), QLatin1String("cancel")},
               "`answer ask` takes save, discard or cancel");
     platform_.askAnswers.push_back({kAnswers[index], line_});
+}
+
+void Driver::answerRecover(const Line& line) {
+    constexpr RecoverAnswer kAnswers[] = {RecoverAnswer::Restore, RecoverAnswer::Discard,
+                                          RecoverAnswer::Later};
+    const qsizetype index =
+        oneOf(line.words[2], {QLatin1String("restore"), QLatin1String("discard"), QLatin1String("later")},
+              "`answer recover` takes restore, discard or later");
+    platform_.recoverAnswers.push_back({kAnswers[index], line_});
+}
+
+void Driver::answerChanged(const Line& line) {
+    const qsizetype index = oneOf(
+        line.words[2],
+        {QLatin1String("overwrite"), QLatin1String("cancel"), QLatin1String("reload"), QLatin1String("keep")},
+        "`answer changed` takes overwrite, cancel, reload or keep");
+    const ChangedQuestion question = index < 2 ? ChangedQuestion::Overwrite : ChangedQuestion::Reload;
+    platform_.changedAnswers.push_back({{question, index % 2 == 0}, line_});
+}
+
+void Driver::answerBinary(const Line& line) {
+    const bool open = oneOf(line.words[2], {QLatin1String("open"), QLatin1String("cancel")},
+                            "`answer binary` takes open or cancel") == 0;
+    platform_.binaryAnswers.push_back({open, line_});
+}
+
+void Driver::answerShell(const Line& line) {
+    oneOf(line.words[2], {QLatin1String("fail")}, "`answer shell` takes fail");
+    platform_.shellFailures.push_back({true, line_});
+}
+
+void Driver::pause(const Line& line) {
+    const int ms = number(line.words[1], "MS");
+    if (ms < 0)
+        throw ScriptError("`pause` takes a number of milliseconds");
+    const QDeadlineTimer deadline(ms);
+    QTimer awake; // so that the end of the pause is seen while no event comes
+    awake.start(10);
+    while (!deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+void Driver::activate(const Line&) {
+    // Another window of the desktop takes the activation for a moment, then the editor's gets it back.
+    QWidget other;
+    other.setWindowFlag(Qt::Tool);
+    other.show();
+    other.activateWindow();
+    QApplication::setActiveWindow(&other);
+    QApplication::processEvents();
+    window_->activateWindow();
+    QApplication::setActiveWindow(window_.get());
+    QApplication::processEvents();
+    QApplication::processEvents(); // what the activation started runs once it has been handled
 }
 
 void Driver::desktop(const Line&) {
@@ -847,9 +910,10 @@ QString Driver::showPreview(const Line& line) {
 
 QString Driver::showRecord(const Line& line) {
     const QString& what = line.words[1];
-    QStringList& record = what == QLatin1String("boxes")    ? platform_.boxes
-                          : what == QLatin1String("opened") ? platform_.opened
-                                                            : platform_.dialogs;
+    QStringList& record = what == QLatin1String("boxes")       ? platform_.boxes
+                          : what == QLatin1String("opened")    ? platform_.opened
+                          : what == QLatin1String("questions") ? platform_.questions
+                                                               : platform_.dialogs;
     const QString value = list(record);
     record.clear();
     return value;

@@ -64,6 +64,12 @@ private:
     void answerFont(const Line& line);
     void answerPrintSetup(const Line& line);
     void answerAsk(const Line& line);
+    void answerRecover(const Line& line);
+    void answerChanged(const Line& line);
+    void answerBinary(const Line& line);
+    void answerShell(const Line& line);
+    void pause(const Line& line);
+    void activate(const Line& line);
     void desktop(const Line& line);
     void clipboard(const Line& line);
     void wait(const Line& line);

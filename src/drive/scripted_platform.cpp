@@ -26,6 +26,10 @@ std::optional<std::pair<int, std::string>> ScriptedPlatform::unusedAnswer() cons
     consider(printSetupAnswers, "printsetup");
     consider(printAnswers, "print");
     consider(askAnswers, "ask");
+    consider(recoverAnswers, "recover");
+    consider(changedAnswers, "changed");
+    consider(binaryAnswers, "binary");
+    consider(shellFailures, "shell");
     return first;
 }
 
@@ -87,12 +91,37 @@ void ScriptedPlatform::showMessage(const QString& caption, const QString& text) 
     boxes << caption + QStringLiteral(": ") + text;
 }
 
-UnsavedAnswer ScriptedPlatform::askUnsaved() {
+UnsavedAnswer ScriptedPlatform::askUnsaved(const QString& question) {
+    questions << question;
     return next(askAnswers, "question about unsaved text");
 }
 
-void ScriptedPlatform::shellOpen(const QString& path) {
+RecoverAnswer ScriptedPlatform::askRecover(const QString& question) {
+    questions << question;
+    return next(recoverAnswers, "question about a recovery copy");
+}
+
+bool ScriptedPlatform::askChanged(ChangedQuestion kind, const QString& question) {
+    questions << question;
+    const auto [answers, yes] = next(changedAnswers, "question about a file changed elsewhere");
+    if (answers != kind)
+        fail_(kind == ChangedQuestion::Overwrite
+                  ? "the question whether to overwrite took an answer of reload or keep"
+                  : "the question whether to reload took an answer of overwrite or cancel");
+    return yes;
+}
+
+bool ScriptedPlatform::askOpenBinary(const QString& question) {
+    questions << question;
+    return next(binaryAnswers, "question before opening a file that is not text");
+}
+
+bool ScriptedPlatform::shellOpen(const QString& path) {
     opened << path;
+    if (shellFailures.empty())
+        return true;
+    shellFailures.pop_front();
+    return false;
 }
 
 // The page check is the build's own and runs for real; the tutorial is only asked for.

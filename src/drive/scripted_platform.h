@@ -27,12 +27,17 @@ public:
     std::deque<Answer<std::optional<FontChoice>>> fontAnswers;
     std::deque<Answer<bool>> printSetupAnswers;
     std::deque<Answer<UnsavedAnswer>> askAnswers;
+    std::deque<Answer<RecoverAnswer>> recoverAnswers;
+    std::deque<Answer<std::pair<ChangedQuestion, bool>>> changedAnswers; // the question it answers, yes
+    std::deque<Answer<bool>> binaryAnswers;
+    std::deque<Answer<bool>> shellFailures; // each makes the next shell open fail
 
     // The first answer still queued, as its line and kind, if there is one.
     std::optional<std::pair<int, std::string>> unusedAnswer() const;
 
-    QStringList boxes;  // "CAPTION: TEXT"
-    QStringList opened; // paths handed to the shell
+    QStringList boxes;     // "CAPTION: TEXT"
+    QStringList opened;    // paths handed to the shell
+    QStringList questions; // the questions asked, in order
     // One entry per dialog run: "open|save type=N title=TEXT file=NAME", "color start=N",
     // "font start=NAME SIZE COLOR[ bold][ italic]".
     QStringList dialogs;
@@ -45,8 +50,11 @@ public:
     bool runPrintDialog(QPrinter& printer) override;
     void showError(const QString& text) override;
     void showMessage(const QString& caption, const QString& text) override;
-    UnsavedAnswer askUnsaved() override;
-    void shellOpen(const QString& path) override;
+    UnsavedAnswer askUnsaved(const QString& question) override;
+    RecoverAnswer askRecover(const QString& question) override;
+    bool askChanged(ChangedQuestion kind, const QString& question) override;
+    bool askOpenBinary(const QString& question) override;
+    bool shellOpen(const QString& path) override;
     QString ownProgram(const QString& name) const override;
     void startProgram(const QString& name) override;
 

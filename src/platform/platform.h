@@ -38,6 +38,10 @@ struct FontChoice {
 };
 
 enum class UnsavedAnswer { Save, Discard, Cancel };
+enum class RecoverAnswer { Restore, Discard, Later };
+// The two questions about a file another program changed: Overwrite or Cancel before Save writes over
+// it, Reload or Keep mine when the window becomes active again.
+enum class ChangedQuestion { Overwrite, Reload };
 
 // The names of the editor's own programs.
 inline constexpr char kTutorialProgram[] = "qst.exe";     // the quick-start tutorial
@@ -60,12 +64,20 @@ public:
     virtual void showError(const QString& text) = 0;
     // A message box with an OK button.
     virtual void showMessage(const QString& caption, const QString& text) = 0;
-    // Asked before text that has not been saved would be lost.
-    virtual UnsavedAnswer askUnsaved() = 0;
+    // Asked before text that has not been saved would be lost; the question names the text.
+    virtual UnsavedAnswer askUnsaved(const QString& question) = 0;
+    // Asked at start for each copy of unsaved text left by an editor that no longer runs.
+    virtual RecoverAnswer askRecover(const QString& question) = 0;
+    // Asked about a file another program changed: true to overwrite it (or to reload it), false to
+    // cancel the save (or to keep the text as it is).
+    virtual bool askChanged(ChangedQuestion kind, const QString& question) = 0;
+    // Asked before a file that does not look like text is opened: true opens it.
+    virtual bool askOpenBinary(const QString& question) = 0;
     // The shell's "open" on a path relative to the working directory: the desktop's handler for the
     // file's type shows it, whatever the file's mode; a user's file is never run. A web address (http,
-    // https, ftp or mailto) goes to the desktop's handler for it. The result is not checked.
-    virtual void shellOpen(const QString& path) = 0;
+    // https, ftp or mailto) goes to the desktop's handler for it. False when the desktop has no program
+    // for it.
+    virtual bool shellOpen(const QString& path) = 0;
     // Where one of the editor's own programs is, by its name: the one installed with the editor (the
     // build's when the editor runs from its build), never a file of the working folder. Empty for a name
     // the editor has no program of.

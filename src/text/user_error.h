@@ -20,6 +20,9 @@ inline UserError cannotOpenFile(const std::string& path) {
 inline UserError cannotCreateFile(const std::string& path) {
     return UserError("Cannot create file " + path);
 }
+inline UserError noProgramToShow(const std::string& path) {
+    return UserError("No program was found to show " + path);
+}
 inline UserError notAnInteger(const std::string& text) {
     return UserError("'" + text + "' is not a valid integer value");
 }

@@ -90,9 +90,21 @@ void WorkFolder::link(const std::string& relative, const std::string& target) co
         throw std::runtime_error("cannot link " + relative);
 }
 
+std::string WorkFolder::statePath(const std::string& relative) const {
+    return (state_.path() + QLatin1Char('/') + QString::fromStdString(relative)).toStdString();
+}
+
 DriveResult WorkFolder::drive(const std::string& script) const {
-    QProcess process;
-    process.setWorkingDirectory(dir_.path());
+    const auto process = launch(script);
+    if (!process->waitForFinished(60000))
+        throw std::runtime_error("pagewick-drive did not finish");
+    return {process->exitStatus() == QProcess::NormalExit ? process->exitCode() : -1,
+            process->readAllStandardOutput().toStdString(), process->readAllStandardError().toStdString()};
+}
+
+std::unique_ptr<QProcess> WorkFolder::launch(const std::string& script) const {
+    auto process = std::make_unique<QProcess>();
+    process->setWorkingDirectory(dir_.path());
     auto environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QString::fromStdString(platform_));
     // The settings kept per user go to the working folder, never to the user's own.
@@ -102,14 +114,15 @@ DriveResult WorkFolder::drive(const std::string& script) const {
     environment.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
     environment.insert(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"),
                        QStringLiteral("--disable-gpu --disable-logging --log-level=3"));
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(PAGEWICK_DRIVE), {QStringLiteral("-")});
-    process.write(QByteArray::fromStdString(script));
-    process.closeWriteChannel();
-    if (!process.waitForFinished(60000))
-        throw std::runtime_error("pagewick-drive did not finish");
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
+    // The copies of unsaved text go to a folder of the test's own.
+    environment.insert(QStringLiteral("XDG_STATE_HOME"), state_.path());
+    process->setProcessEnvironment(environment);
+    process->start(QStringLiteral(PAGEWICK_DRIVE), {QStringLiteral("-")});
+    process->write(QByteArray::fromStdString(script));
+    // The script is handed over now: the caller may not run an event loop while the driver works.
+    process->waitForBytesWritten(30000);
+    process->closeWriteChannel();
+    return process;
 }
 
 void WorkFolder::useScreen(int width, int height) {

@@ -2,9 +2,12 @@
 
 #include <QTemporaryDir>
 
+#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
+
+class QProcess;
 
 namespace pagewick::e2e {
 
@@ -40,7 +43,13 @@ public:
     // Replaces the file by a symbolic link to target.
     void link(const std::string& relative, const std::string& target) const;
 
+    // A path in the folder that takes the place of $XDG_STATE_HOME for the scripts run here.
+    std::string statePath(const std::string& relative) const;
+
     DriveResult drive(const std::string& script) const;
+    // Starts pagewick-drive on the script and returns at once, so that the test can act while it runs
+    // (change a file, kill it).
+    std::unique_ptr<QProcess> launch(const std::string& script) const;
 
     // Later scripts run on a screen of width x height pixels instead of the offscreen default 800 x 600.
     void useScreen(int width, int height);
@@ -48,6 +57,7 @@ public:
 private:
     QTemporaryDir dir_;
     std::string platform_ = "offscreen";
+    QTemporaryDir state_; // beside the working folder, never in it
 };
 
 // A file delivered with the editor, as the working folder starts with it.

@@ -40,7 +40,7 @@ key window F1
 show opened
 key Memo1 Ctrl+Z
 show text Memo1
-key Memo1 Ctrl+Z
+key Memo1 Ctrl+Y
 show text Memo1
 key window Ctrl+F
 show visible FindDialog1

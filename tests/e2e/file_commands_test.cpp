@@ -349,7 +349,7 @@ show text Memo1
 show selection Memo1
 click Undo1
 show text Memo1
-click Undo1
+click Redo1
 show text Memo1
 click SelectAll1
 show selection Memo1
@@ -389,26 +389,93 @@ boxes =
 )"));
 }
 
-TEST_F(FileCommands, UndoCannotTakeBackTextWrittenByAButton) {
+// Undo takes back every change, a command's whole output as one, and Redo does it again.
+TEST_F(FileCommands, UndoTakesBackEveryChangeOneAtATimeAndRedoDoesItAgain) {
+    // A selected word replaced by a tag button, with the wrap mode off and on.
     EXPECT_EQ(folder.drive(R"(start
-type Memo1 "ab"
+type Memo1 "This page is a test."
+select Memo1 15 4
 click Button12
 show text Memo1
 click Undo1
 show text Memo1
+show selection Memo1
+click Redo1
+show text Memo1
+click Undo1
+select Memo1 15 4
+click CutandPasteforme1
+click Button12
+show text Memo1
+key Memo1 Ctrl+Z
+show text Memo1
+key Memo1 Ctrl+Y
+show text Memo1
+key Memo1 Ctrl+Z
+key Memo1 Ctrl+Shift+Z
+show text Memo1
+)"),
+              printed(R"(text Memo1 = "This page is a <B></B>."
+text Memo1 = "This page is a test."
+selection Memo1 = 19 0
+text Memo1 = "This page is a <B></B>."
+text Memo1 = "This page is a <B>test</B>."
+text Memo1 = "This page is a test."
+text Memo1 = "This page is a <B>test</B>."
+text Memo1 = "This page is a <B>test</B>."
+)"));
+
+    // Typed words go back one by one; an example page is one change.
+    EXPECT_EQ(folder.drive(R"(start
+type Memo1 "one two three four five"
 click Undo1
 show text Memo1
-type Memo1 "c"
+click Undo1
 click Undo1
 show text Memo1
+click Redo1
+show text Memo1
+click Button84
+click Button80
+click Undo1
+show text Memo1
+click Redo1
+click Undo1
 click Undo1
 show text Memo1
 )"),
-              printed(R"(text Memo1 = "ab<B></B>"
-text Memo1 = "ab<B></B>"
-text Memo1 = "ab<B></B>"
-text Memo1 = "ab<B></B>"
-text Memo1 = "ab<B></B>c"
+              printed(R"(text Memo1 = "one two three four "
+text Memo1 = "one two "
+text Memo1 = "one two three "
+text Memo1 = "one two three "
+text Memo1 = "one two "
+)"));
+}
+
+// Undoing back to the text as it was saved or opened leaves nothing unsaved to ask about.
+TEST_F(FileCommands, UndoBackToTheSavedTextAsksNothing) {
+    folder.write("page.htm", "opened");
+    EXPECT_EQ(folder.drive(R"(start
+type Memo1 "saved"
+answer save new.htm
+click Save1
+type Memo1 " more"
+click Undo1
+click Undo1
+show text Memo1
+click New1
+answer open page.htm
+click Open1
+type Memo1 "!"
+click Undo1
+click Undo1
+show text Memo1
+click New1
+show text Memo1
+)"),
+              printed(R"(text Memo1 = "saved"
+text Memo1 = "opened"
+text Memo1 = ""
 )"));
 }
 

@@ -151,7 +151,7 @@ TEST_F(FileSafety, OpenRefusesPipesDevicesFoldersAndHugeFiles) {
         const std::string box = "boxes = \"Pagewick: Cannot open file " + test.path + ".\"\n";
         EXPECT_EQ(folder.drive("start\nanswer open doc.htm\nclick Open1\nanswer open " + test.path +
                                "\nclick Open1\nshow boxes\nshow text Memo1\ntype Memo1 x\nclick Save1\n"
-                               "click BitBtn7\nset Memo2 second\nanswer open " +
+                               "click BitBtn7\nset Memo2 second\nanswer ask discard\nanswer open " +
                                test.path + "\nclick Open2\nshow boxes\nshow text Memo2\n"),
                   printed(box + "text Memo1 = \"doc\"\n" + box + "text Memo2 = \"second\"\n"));
         EXPECT_EQ(folder.read("doc.htm"), "xdoc");

@@ -96,7 +96,7 @@ show text Memo1
 show caption Label303
 click Undo1
 show text Memo1
-click Undo1
+click Redo1
 show text Memo1
 click Button304
 show caption Label303

@@ -7,7 +7,8 @@
 
 namespace pagewick {
 
-// The desktop with no person at it: every dialog and the unsaved-text question are cancelled, and
+// The desktop with no person at it: every dialog and question is cancelled (a recovery copy is kept for
+// later), every shell open succeeds, and
 // every box and dialog run is written down in `boxes` in the order it came: an error as its text, a
 // message as "CAPTION: TEXT", a file dialog as "dialog open|save".
 class RecordingPlatform : public Platform {
@@ -28,8 +29,11 @@ public:
     void showMessage(const QString& caption, const QString& text) override {
         boxes.append(caption + QStringLiteral(": ") + text);
     }
-    UnsavedAnswer askUnsaved() override { return UnsavedAnswer::Cancel; }
-    void shellOpen(const QString&) override {}
+    UnsavedAnswer askUnsaved(const QString&) override { return UnsavedAnswer::Cancel; }
+    RecoverAnswer askRecover(const QString&) override { return RecoverAnswer::Later; }
+    bool askChanged(ChangedQuestion, const QString&) override { return false; }
+    bool askOpenBinary(const QString&) override { return false; }
+    bool shellOpen(const QString&) override { return true; }
     QString ownProgram(const QString& name) const override { return programs.value(name); }
     void startProgram(const QString&) override {}
 

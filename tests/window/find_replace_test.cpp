@@ -108,9 +108,10 @@ TEST(FindReplace, ReplaceAllIsOneChangeThatOneUndoTakesBack) {
     EXPECT_EQ(replaceAll(area, Search{QStringLiteral("cat"), false, true}, QStringLiteral("dog\u00a0")), 2);
     EXPECT_EQ(area.text(), QStringLiteral("a dog\u00a0\r\nno\r\n\r\ndog\u00a0 cats\r\nend"));
     EXPECT_TRUE(area.document()->isModified());
-    area.undoOneStep();
+    area.undo();
     EXPECT_EQ(area.text(), text);
-    area.undoOneStep(); // the one-step undo takes its Undo back
+    EXPECT_FALSE(area.document()->isModified());
+    area.redo();
     EXPECT_EQ(area.text(), QStringLiteral("a dog\u00a0\r\nno\r\n\r\ndog\u00a0 cats\r\nend"));
 
     EXPECT_EQ(replaceAll(area, Search{QStringLiteral("bird")}, QStringLiteral("x")), 0);

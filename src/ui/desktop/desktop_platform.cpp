@@ -18,6 +18,9 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <vector>
+
 namespace pagewick {
 
 namespace {
@@ -156,10 +159,10 @@ void DesktopPlatform::showMessage(const QString& caption, const QString& text) {
     QMessageBox::information(window_, caption, text);
 }
 
-UnsavedAnswer DesktopPlatform::askUnsaved() {
-    const auto answer = QMessageBox::question(
-        window_, QApplication::applicationName(), QStringLiteral("The text has changed. Save the changes?"),
-        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+UnsavedAnswer DesktopPlatform::askUnsaved(const QString& question) {
+    const auto answer = QMessageBox::question(window_, QApplication::applicationName(), question,
+                                              QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                                              QMessageBox::Save);
     if (answer == QMessageBox::Save)
         return UnsavedAnswer::Save;
     if (answer == QMessageBox::Discard)
@@ -167,16 +170,56 @@ UnsavedAnswer DesktopPlatform::askUnsaved() {
     return UnsavedAnswer::Cancel;
 }
 
-void DesktopPlatform::shellOpen(const QString& path) {
+namespace {
+
+// A question with buttons of the given captions; the index of the one chosen, the last one when the box
+// is closed otherwise.
+int ask(QWidget* window, const QString& question, std::initializer_list<const char*> buttons) {
+    QMessageBox box(QMessageBox::Question, QApplication::applicationName(), question, QMessageBox::NoButton,
+                    window);
+    std::vector<QPushButton*> shown;
+    for (const char* caption : buttons)
+        shown.push_back(box.addButton(QString::fromUtf8(caption),
+                                      shown.empty() ? QMessageBox::AcceptRole : QMessageBox::RejectRole));
+    box.setDefaultButton(shown.front());
+    box.setEscapeButton(shown.back());
+    box.exec();
+    const auto chosen = std::find(shown.begin(), shown.end(), box.clickedButton());
+    return chosen == shown.end() ? static_cast<int>(shown.size()) - 1
+                                 : static_cast<int>(chosen - shown.begin());
+}
+
+} // namespace
+
+RecoverAnswer DesktopPlatform::askRecover(const QString& question) {
+    switch (ask(window_, question, {"Restore", "Discard", "Later"})) {
+    case 0:
+        return RecoverAnswer::Restore;
+    case 1:
+        return RecoverAnswer::Discard;
+    default:
+        return RecoverAnswer::Later;
+    }
+}
+
+bool DesktopPlatform::askChanged(ChangedQuestion kind, const QString& question) {
+    if (kind == ChangedQuestion::Overwrite)
+        return ask(window_, question, {"Overwrite", "Cancel"}) == 0;
+    return ask(window_, question, {"Reload", "Keep mine"}) == 0;
+}
+
+bool DesktopPlatform::askOpenBinary(const QString& question) {
+    return ask(window_, question, {"Open", "Cancel"}) == 0;
+}
+
+bool DesktopPlatform::shellOpen(const QString& path) {
     // A web address goes to the desktop's browser or mail program as it is; anything else is a file.
     const QUrl address(path, QUrl::StrictMode);
     const QString scheme = address.scheme();
     if (address.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
-                              scheme == QLatin1String("ftp") || scheme == QLatin1String("mailto"))) {
-        QDesktopServices::openUrl(address);
-        return;
-    }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+                              scheme == QLatin1String("ftp") || scheme == QLatin1String("mailto")))
+        return QDesktopServices::openUrl(address);
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
 }
 
 QString DesktopPlatform::ownProgram(const QString& name) const {

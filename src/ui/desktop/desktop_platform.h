@@ -26,8 +26,11 @@ public:
     bool runPrintDialog(QPrinter& printer) override;
     void showError(const QString& text) override;
     void showMessage(const QString& caption, const QString& text) override;
-    UnsavedAnswer askUnsaved() override;
-    void shellOpen(const QString& path) override;
+    UnsavedAnswer askUnsaved(const QString& question) override;
+    RecoverAnswer askRecover(const QString& question) override;
+    bool askChanged(ChangedQuestion kind, const QString& question) override;
+    bool askOpenBinary(const QString& question) override;
+    bool shellOpen(const QString& path) override;
     QString ownProgram(const QString& name) const override;
     void startProgram(const QString& name) override;
 

@@ -1,5 +1,6 @@
 #include "ui/kit/page.h"
 
+#include "text/user_error.h"
 #include "ui/kit/widgets.h"
 
 namespace pagewick {
@@ -12,6 +13,11 @@ void PageContext::onClick(std::initializer_list<const char*> names,
                           const std::function<void()>& handler) const {
     for (const char* name : names)
         commands.onClick(QString::fromUtf8(name), handler);
+}
+
+void PageContext::showInShell(const QString& path) const {
+    if (!platform.shellOpen(path))
+        throw noProgramToShow(path.toStdString());
 }
 
 void PageContext::onDoubleClick(const char* name, const std::function<void()>& handler) const {

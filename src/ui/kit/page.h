@@ -19,6 +19,7 @@ namespace pagewick {
 
 class LineEdit;
 class MainText;
+class Recovery;
 class SettingsStore;
 struct SharedDialogs;
 
@@ -50,6 +51,9 @@ struct PageContext {
     // Runs the shared open dialog, with the file type selected for this run, and puts the chosen path into
     // the field; a cancelled dialog leaves the field as it is.
     void pickFile(LineEdit& field, std::optional<OpenType> type = std::nullopt) const;
+    // Has the desktop show the file; throws noProgramToShow when it has no program for it.
+    void showInShell(const QString& path) const;
+
     // A double-click on the field picks a file into it.
     void pickFileOnDoubleClick(const char* field, std::optional<OpenType> type = std::nullopt) const;
 };
@@ -58,6 +62,12 @@ struct PageContext {
 class Page {
 public:
     virtual ~Page() = default;
+
+    // Before the window closes: asks about the page's own unsaved text, as the main text is asked
+    // about. False when the close must stop.
+    virtual bool mayClose() { return true; }
+    // Hands the page's own text areas to the keeper of unsaved-text copies.
+    virtual void keepForRecovery(Recovery&) {}
 };
 
 } // namespace pagewick

@@ -55,7 +55,7 @@ constexpr ControlDecl kControls[] = {
 HelpCommands::HelpCommands(const PageContext& page) {
     page.build(kControls);
     Platform& platform = page.platform;
-    auto open = [&platform](const char* path) { platform.shellOpen(QString::fromUtf8(path)); };
+    auto open = [&page](const char* path) { page.showInShell(QString::fromUtf8(path)); };
     auto startTutorial = [&platform] { platform.startProgram(QString::fromUtf8(kTutorialProgram)); };
     auto& prompt = page.get<QWidget>("Panel52");
 

@@ -95,6 +95,7 @@ HtmlPage::HtmlPage(const PageContext& page) {
     const auto& headerCells = field("Edit5");
     page.onClick("Button27", [&] {
         // "<TR>" stays in the text when the count turns out not to be a number.
+        const MainText::Change change(text);
         text.insertPieces(tableRowStart());
         text.insertPieces(tableRowCells(textOf(headerCells)));
     });

@@ -17,6 +17,10 @@ public:
     Pages(const Pages&) = delete;
     Pages& operator=(const Pages&) = delete;
 
+    // The pages built so far.
+    auto begin() const { return built_.begin(); }
+    auto end() const { return built_.end(); }
+
 private:
     std::vector<std::unique_ptr<Page>> built_;
 };

@@ -1,6 +1,7 @@
 #include "ui/pages/second_text_area.h"
 
 #include "document/main_text.h"
+#include "document/recovery.h"
 #include "document/text_area.h"
 #include "document/text_file.h"
 #include "settings/set_ini_lines.h"
@@ -9,8 +10,10 @@
 #include "ui/kit/scrolled_client_area.h"
 #include "ui/kit/shared_dialogs.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QPushButton>
 
 namespace pagewick {
@@ -21,8 +24,8 @@ constexpr int kSharedHeight = 201; // the main text area's height while the seco
 
 } // namespace
 
-SecondTextArea::SecondTextArea(const PageContext& page) {
-    auto& area = page.get<TextArea>("Memo2");
+SecondTextArea::SecondTextArea(const PageContext& page) : page_(page), area_(page.get<TextArea>("Memo2")) {
+    auto& area = area_;
     TextArea& main = page.text.memo();
     auto& state = page.get<QPushButton>("Button31"); // its caption is the show/hide state
 
@@ -52,24 +55,65 @@ SecondTextArea::SecondTextArea(const PageContext& page) {
     });
 
     page.onClick({"BitBtn8", "Open2"}, [this, &page, &area] {
+        if (!mayDiscard())
+            return;
         const auto path = page.platform.runOpenDialog(page.dialogs.open);
         if (!path)
             return;
         const TextFile file = loadTextFile(*path);
         area.setText(file.text);
+        area.document()->setModified(false);
         fileName_ = *path;
         encoding_ = file.encoding;
     });
 
-    page.onClick("Save2", [this, &page, &area] {
-        const auto path = page.platform.runSaveDialog(page.dialogs.save, fileName_);
-        if (!path)
-            return;
-        fileName_ = *path;
-        if (const std::size_t references = saveTextFile(fileName_, area.text(), encoding_))
-            page.platform.showMessage(QCoreApplication::applicationName(),
-                                      QString::fromStdString(characterReferencesNotice(references)));
-    });
+    page.onClick("Save2", [this] { save(); });
+}
+
+void SecondTextArea::keepForRecovery(Recovery& recovery) {
+    recovery.watch(
+        QStringLiteral("second"), area_,
+        [this](RecoveryCopy& copy) {
+            copy.title = fileName_.isEmpty() ? QStringLiteral("the second text area")
+                                             : QFileInfo(fileName_).fileName();
+            copy.fileName = fileName_;
+            copy.encoding = encoding_;
+        },
+        [this](const RecoveryCopy& copy) {
+            area_.setText(copy.text);
+            area_.document()->setModified(true);
+            fileName_ = copy.fileName;
+            encoding_ = copy.encoding;
+            if (area_.isHidden())
+                page_.controls.get<QAbstractButton>(QStringLiteral("BitBtn7"))->click(); // shows the area
+        });
+}
+
+bool SecondTextArea::save() {
+    const auto path = page_.platform.runSaveDialog(page_.dialogs.save, fileName_);
+    if (!path)
+        return false;
+    fileName_ = *path;
+    const std::size_t references = saveTextFile(fileName_, area_.text(), encoding_);
+    area_.document()->setModified(false);
+    if (references > 0)
+        page_.platform.showMessage(QCoreApplication::applicationName(),
+                                   QString::fromStdString(characterReferencesNotice(references)));
+    return true;
+}
+
+bool SecondTextArea::mayDiscard() {
+    if (!area_.document()->isModified())
+        return true;
+    switch (page_.platform.askUnsaved(QStringLiteral("Save the changes to the second text area?"))) {
+    case UnsavedAnswer::Save:
+        return save();
+    case UnsavedAnswer::Discard:
+        return true;
+    case UnsavedAnswer::Cancel:
+        break;
+    }
+    return false;
 }
 
 } // namespace pagewick

@@ -1,6 +1,7 @@
 #include "ui/pages/snippet_library_page.h"
 
 #include "document/main_text.h"
+#include "document/recovery.h"
 #include "document/text_area.h"
 #include "settings/snippet_names.h"
 #include "ui/kit/fields.h"
@@ -71,7 +72,7 @@ void showList(ListBox& box, const SnippetList& list) {
 
 } // namespace
 
-SnippetLibraryPage::SnippetLibraryPage(const PageContext& page) {
+SnippetLibraryPage::SnippetLibraryPage(const PageContext& page) : page_(page) {
     page.build(kControls);
     auto& list = page.get<ListBox>("ListBox1");
     auto& nameField = page.get<LineEdit>("Edit108");
@@ -100,6 +101,7 @@ SnippetLibraryPage::SnippetLibraryPage(const PageContext& page) {
         encoding_ = SnippetText{}.encoding;
         const SnippetText snippet = readSnippet(snippetPath(selectedName(snippetListOf(list))));
         editor.setText(QString::fromStdString(snippet.text));
+        editor.document()->setModified(false);
         encoding_ = snippet.encoding;
         editorPanel.show();
     });
@@ -129,15 +131,62 @@ SnippetLibraryPage::SnippetLibraryPage(const PageContext& page) {
         confirmation.raise();
         confirmation.show();
     });
-    page.onClick("Button91", [this, &page, &target, &editor, &confirmation, closeEditor] { // "Ok"
-        if (const std::size_t references =
-                writeSnippet(textOf(target), {editor.text().toStdString(), encoding_}))
-            page.platform.showMessage(QCoreApplication::applicationName(),
-                                      QString::fromStdString(characterReferencesNotice(references)));
+    page.onClick("Button91", [this, &target, &confirmation, closeEditor] { // "Ok"
+        write(textOf(target));
         confirmation.hide();
         closeEditor();
     });
     page.onClick("Button92", [&confirmation] { confirmation.hide(); }); // "Cancel"
+}
+
+void SnippetLibraryPage::write(const std::string& target) {
+    auto& editor = page_.get<TextArea>("Memo11");
+    const std::size_t references = writeSnippet(target, {editor.text().toStdString(), encoding_});
+    editor.document()->setModified(false);
+    if (references > 0)
+        page_.platform.showMessage(QCoreApplication::applicationName(),
+                                   QString::fromStdString(characterReferencesNotice(references)));
+}
+
+void SnippetLibraryPage::keepForRecovery(Recovery& recovery) {
+    recovery.watch(
+        QStringLiteral("snippet"), page_.get<TextArea>("Memo11"),
+        [this](RecoveryCopy& copy) {
+            const SnippetList list = snippetListOf(page_.get<ListBox>("ListBox1"));
+            copy.title = QStringLiteral("the snippet %1")
+                             .arg(QString::fromStdString(
+                                 list.selected >= 0 ? list.names[static_cast<std::size_t>(list.selected)]
+                                                    : textOf(page_.get<LineEdit>("Edit108"))));
+            copy.encoding = encoding_;
+        },
+        [this](const RecoveryCopy& copy) {
+            auto& editor = page_.get<TextArea>("Memo11");
+            editor.setText(copy.text);
+            editor.document()->setModified(true);
+            encoding_ = copy.encoding;
+            page_.get<Panel>("Panel65").show();
+        });
+}
+
+bool SnippetLibraryPage::mayClose() {
+    if (!page_.get<TextArea>("Memo11").document()->isModified())
+        return true;
+    const SnippetList list = snippetListOf(page_.get<ListBox>("ListBox1"));
+    const QString question =
+        QStringLiteral("Save the changes to the snippet %1?")
+            .arg(QString::fromStdString(list.selected >= 0 ? selectedName(list)
+                                                           : textOf(page_.get<LineEdit>("Edit108"))));
+    switch (page_.platform.askUnsaved(question)) {
+    case UnsavedAnswer::Save:
+        write(
+            saveTarget(textOf(page_.get<LineEdit>("Edit110")), list, textOf(page_.get<LineEdit>("Edit108"))));
+        return true;
+    case UnsavedAnswer::Discard:
+        return true;
+    case UnsavedAnswer::Cancel:
+        break;
+    }
+    return false;
 }
 
 } // namespace pagewick

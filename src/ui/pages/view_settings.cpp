@@ -89,7 +89,7 @@ ViewSettings::ViewSettings(const PageContext& page) {
     // Its file is the editor's scratch file: whatever stands at its place is replaced, never followed.
     auto preview = [&page, &text](const QString& path) {
         saveTextFile(path, text.text(), page.files.encoding(), LinkRule::Replace);
-        page.platform.shellOpen(path);
+        page.showInShell(path);
     };
     page.onClick("Browser1", [preview] { preview(QStringLiteral("Help/test.htm")); });
     page.onClick("BitBtn9", [preview] { preview(QStringLiteral("test.htm")); });

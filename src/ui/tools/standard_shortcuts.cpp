@@ -17,8 +17,11 @@ constexpr Shortcut kShortcuts[] = {
     {"Save1", QKeySequence::Save, "Ctrl+S"},     {"SaveAs1", QKeySequence::SaveAs, "Ctrl+Shift+S"},
     {"Print1", QKeySequence::Print, "Ctrl+P"},   {"Exit1", QKeySequence::Quit, "Ctrl+Q"},
     {"Find1", QKeySequence::Find, "Ctrl+F"},     {"Replace1", QKeySequence::Replace, "Ctrl+H"},
-    {"Help2", QKeySequence::HelpContents, "F1"},
+    {"Help2", QKeySequence::HelpContents, "F1"}, {"Undo1", QKeySequence::Undo, "Ctrl+Z"},
 };
+
+// Redo has both usual keys whatever the desktop names.
+constexpr const char* kRedoKeys[] = {"Ctrl+Shift+Z", "Ctrl+Y"};
 
 } // namespace
 
@@ -32,6 +35,13 @@ QList<QKeySequence> standardKeys(QKeySequence::StandardKey command, const char* 
 StandardShortcuts::StandardShortcuts(const PageContext& page) {
     for (const Shortcut& shortcut : kShortcuts)
         page.get<QAction>(shortcut.item).setShortcuts(standardKeys(shortcut.command, shortcut.otherwise));
+    QList<QKeySequence> redo = QKeySequence::keyBindings(QKeySequence::Redo);
+    for (const char* keys : kRedoKeys) {
+        const QKeySequence sequence(QString::fromUtf8(keys), QKeySequence::PortableText);
+        if (!redo.contains(sequence))
+            redo.append(sequence);
+    }
+    page.get<QAction>("Redo1").setShortcuts(redo);
 }
 
 } // namespace pagewick
