@@ -99,6 +99,7 @@ void TForm1::FormCreate() {
         setWindowState(Qt::WindowMaximized);
         controls_.get<QWidget>(QStringLiteral("Panel6"))->show();
         memo1_->show();
+        memo1_->setFocus(Qt::OtherFocusReason); // keys typed over the picture reach the text
     }
     // 12. The first run: only the setup is usable.
     if (layout.empty()) {
@@ -146,6 +147,7 @@ void TForm1::BitBtn22Click() {
     }
     controls_.get<QWidget>(QStringLiteral("Panel52"))->show(); // the tutorial prompt
     selectTabPage(QStringLiteral("TabSheet1"));
+    memo1_->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::FormClose() {

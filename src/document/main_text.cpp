@@ -12,6 +12,8 @@ void MainText::insertAtCaret(const QString& text) {
     memo_.setTextCursor(cursor);
     memo_.ensureCursorVisible();
     memo_.document()->clearUndoRedoStacks();
+    // The user goes on typing where the command left the caret.
+    memo_.setFocus(Qt::OtherFocusReason);
 }
 
 void MainText::insertPieces(const Pieces& pieces) {

@@ -17,7 +17,8 @@ public:
     explicit MainText(TextArea& memo) : memo_(memo) {}
 
     // Replaces the selection (or inserts at the caret) with the text, whose line breaks may be
-    // CR LF, CR or LF; the caret ends after it and is scrolled into view. Empties the undo memory.
+    // CR LF, CR or LF; the caret ends after it and is scrolled into view, and the text area takes the
+    // keyboard focus. Empties the undo memory.
     void insertAtCaret(const QString& text);
     void insertAtCaret(const std::string& text) { insertAtCaret(QString::fromStdString(text)); }
     // One insert at caret per piece, so the pieces stand as one run where the selection was.
