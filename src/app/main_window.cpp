@@ -9,8 +9,11 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFileInfo>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QTabWidget>
+#include <QTextDocument>
 
 namespace pagewick {
 
@@ -35,7 +38,7 @@ TForm1::TForm1(Platform& platform) : platform_(platform) {
 TForm1::~TForm1() = default;
 
 void TForm1::buildWindow() {
-    setWindowTitle(QString::fromUtf8(kWindowCaption));
+    setWindowTitle(caption());
     setFont(designFont("MS Sans Serif", 8));
     QPalette silver = palette();
     silver.setColor(QPalette::Window, colourFromNumber(colours::kSilver));
@@ -59,10 +62,12 @@ void TForm1::buildWindow() {
     pageContext_.reset(new PageContext{controls_, commands_, platform_, *mainText_, *fileCommands_, dialogs_,
                                        store_, layoutCopy_, *clientArea, *this});
     pages_ = buildPages(*pageContext_);
+    showDocumentInTitle();
     // Cut and Copy serve the text area that last had the focus; the snippet editor's text is copied
     // out of it with them.
     for (TextArea* area : {memo1_, memo2_, controls_.get<TextArea>(QStringLiteral("Memo11"))})
         connect(area, &TextArea::focusEntered, this, [this, area] { lastTextArea_ = area; });
+    memo1_->installEventFilter(this); // a key typed over the About picture
 
     // The hidden holders show what the stores hold.
     auto showIn = [this](const char* holder, const SettingsStore& store) {
@@ -74,6 +79,22 @@ void TForm1::buildWindow() {
     showIn("Memo6", store_);
     controls_.get<TextArea>(QStringLiteral("Memo12"))
         ->setText(QString::fromStdString(joinLines(initFile_.text)));
+}
+
+void TForm1::showDocumentInTitle() {
+    // "page.html[*] — caption" once the document has a file, the mark shown while its text is unsaved.
+    auto title = [this] {
+        // A "[*]" of the name itself is doubled to be shown as it is.
+        const QString name = QFileInfo(fileCommands_->fileName())
+                                 .fileName()
+                                 .replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+        setWindowTitle(name.isEmpty() ? caption() : name + QStringLiteral("[*] — ") + caption());
+        setWindowModified(fileCommands_->hasUnsavedText());
+    };
+    fileCommands_->onDocumentChanged(title);
+    connect(memo1_->document(), &QTextDocument::modificationChanged, this,
+            [this] { setWindowModified(fileCommands_->hasUnsavedText()); });
+    title();
 }
 
 void TForm1::connectCommands() {
@@ -161,6 +182,26 @@ void TForm1::applyLayout(Layout layout) {
     store_.setLine(setini::kLayout, name);
     layoutCopy_.setLine(setini::kLayout, name);
     controls_.get<QWidget>(QStringLiteral("Panel6"))->move(geometry.aboutLeft, geometry.aboutTop);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    // A key typed while the About picture covers the text area puts the picture away and goes on to
+    // the text, as does a click on it.
+    if (watched == memo1_ && event->type() == QEvent::KeyPress) {
+        auto* about = controls_.get<QWidget>(QStringLiteral("Panel6"));
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+        case Qt::Key_Alt:
+        case Qt::Key_AltGr:
+        case Qt::Key_Meta:
+            break;
+        default:
+            if (about->isVisible())
+                about->hide();
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -10,6 +10,7 @@
 #include "ui/kit/layouts.h"
 #include "ui/kit/page.h"
 #include "ui/kit/shared_dialogs.h"
+#include "ui/kit/window_style.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -20,9 +21,6 @@
 namespace pagewick {
 
 class TextArea;
-
-// The caption of the main window.
-inline constexpr char kWindowCaption[] = "Halvorn Software's Scrivly Version 2.4";
 
 // The main window: every control, menu and pop-up panel of the editor, its start-up and its close.
 class TForm1 : public QMainWindow {
@@ -36,6 +34,9 @@ public:
     // A control, menu or menu item by its component name; nullptr when there is none.
     QObject* control(const QString& name) const { return controls_.find(name); }
 
+    // The window's caption, without the document's name that the title shows beside it.
+    static QString caption() { return QString::fromUtf8(kWindowCaption); }
+
     const FileDialogState& openDialog() const { return dialogs_.open; }
     const FileDialogState& saveDialog() const { return dialogs_.save; }
 
@@ -47,11 +48,13 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildWindow();
     void buildMenu();
     void connectCommands();
+    void showDocumentInTitle();
 
     // Start-up and close.
     void FormCreate();

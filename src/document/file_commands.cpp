@@ -6,6 +6,7 @@
 #include "examples/application_page.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 namespace pagewick {
 
@@ -37,11 +38,11 @@ static_assert(std::size(kSaveTypes) == static_cast<std::size_t>(SaveType::All));
 } // namespace
 
 FileDialogState openDialogDesign() {
-    return {{std::begin(kOpenTypes), std::end(kOpenTypes)}, kFirstType, {}, "html"};
+    return {{std::begin(kOpenTypes), std::end(kOpenTypes)}, kFirstType, {}, "html", {}};
 }
 
 FileDialogState saveDialogDesign() {
-    return {{std::begin(kSaveTypes), std::end(kSaveTypes)}, kFirstType, {}, "txt"};
+    return {{std::begin(kSaveTypes), std::end(kSaveTypes)}, kFirstType, {}, "txt", {}};
 }
 
 bool isApplicationPage(const MainText& text) {
@@ -54,8 +55,7 @@ void FileCommands::newDocument() {
         return;
     text_.memo().clear();
     text_.memo().document()->setModified(false);
-    fileName_.clear();
-    encoding_ = Encoding::Utf8;
+    setDocument({}, Encoding::Utf8);
 }
 
 void FileCommands::open() {
@@ -77,8 +77,7 @@ void FileCommands::load(const QString& path) {
     const TextFile file = loadTextFile(path);
     text_.memo().setText(file.text);
     text_.memo().document()->setModified(false);
-    fileName_ = path;
-    encoding_ = file.encoding;
+    setDocument(path, file.encoding);
     used(path);
 }
 
@@ -98,13 +97,17 @@ bool FileCommands::saveAs() {
     const auto path = platform_.runSaveDialog(saveDialog_, fileName_);
     if (!path)
         return false;
-    fileName_ = *path;
+    setDocument(*path, encoding_);
     write(fileName_);
     return true;
 }
 
+bool FileCommands::hasUnsavedText() const {
+    return text_.memo().document()->isModified();
+}
+
 bool FileCommands::mayDiscard() {
-    if (!text_.memo().document()->isModified())
+    if (!hasUnsavedText())
         return true;
     switch (platform_.askUnsaved()) {
     case UnsavedAnswer::Save:
@@ -133,6 +136,16 @@ void FileCommands::write(const QString& path) {
         platform_.showMessage(QCoreApplication::applicationName(),
                               QString::fromStdString(characterReferencesNotice(references)));
     used(path);
+}
+
+void FileCommands::setDocument(const QString& fileName, Encoding encoding) {
+    fileName_ = fileName;
+    encoding_ = encoding;
+    const QString folder = fileName.isEmpty() ? QString() : QFileInfo(fileName).absolutePath();
+    openDialog_.folder = folder;
+    saveDialog_.folder = folder;
+    for (const auto& listener : documentChanged_)
+        listener();
 }
 
 void FileCommands::used(const QString& path) const {

@@ -42,12 +42,21 @@ public:
     // Before text that changed since the last New, Open or save is lost: asks Save, Discard or
     // Cancel. False when the command must stop (cancelled, or the save was cancelled).
     bool mayDiscard();
+    // Whether the text changed since the last New, Open or save: what mayDiscard asks about.
+    bool hasUnsavedText() const;
 
     // Runs the open dialog, with the given file type selected for this run, and returns the chosen
     // path; the dialog goes back to its first type afterwards.
     std::optional<QString> pickFile(std::optional<OpenType> fileType = std::nullopt);
 
     Encoding encoding() const { return encoding_; }
+    // The file the document was last opened from or saved to; empty for a new document.
+    const QString& fileName() const { return fileName_; }
+
+    // Called after the document's file name or encoding changed (New, Open, Save As).
+    void onDocumentChanged(std::function<void()> listener) {
+        documentChanged_.push_back(std::move(listener));
+    }
 
     // Called with the path of every file the document is opened from or saved to.
     void onFileUsed(std::function<void(const QString& path)> listener) {
@@ -58,6 +67,7 @@ private:
     void load(const QString& path);
     void write(const QString& path);
     void used(const QString& path) const;
+    void setDocument(const QString& fileName, Encoding encoding);
     void selectApplicationTypeIfNeeded();
 
     MainText& text_;
@@ -67,6 +77,7 @@ private:
     QString fileName_;
     Encoding encoding_ = Encoding::Utf8;
     std::vector<std::function<void(const QString&)>> fileUsed_;
+    std::vector<std::function<void()>> documentChanged_;
 };
 
 } // namespace pagewick

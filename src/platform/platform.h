@@ -25,6 +25,9 @@ struct FileDialogState {
     int selectedType = 1; // counted from 1
     QString title;        // empty: the system's default title
     QString defaultExtension;
+    // The folder of the document, where the dialog starts; empty for a document without a file, when
+    // the dialog starts in the folder last used in any file dialog, else in the user's documents.
+    QString folder;
 };
 
 struct FontChoice {

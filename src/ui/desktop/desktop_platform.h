@@ -7,6 +7,10 @@
 
 namespace pagewick {
 
+// Where a file dialog starts: in the folder of the file it starts with, else in the document's folder,
+// else in the folder last used in any file dialog, else in the user's documents folder.
+QString startFolder(const FileDialogState& dialog, const QString& fileName, const QString& lastUsed);
+
 // The desktop's own dialogs, message boxes and shell.
 class DesktopPlatform : public Platform {
 public:

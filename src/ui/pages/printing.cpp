@@ -4,6 +4,7 @@
 #include "document/text_area.h"
 #include "text/user_error.h"
 #include "ui/kit/shared_dialogs.h"
+#include "ui/kit/window_style.h"
 
 #include <QFile>
 #include <QPainter>
@@ -82,7 +83,7 @@ Printing::Printing(const PageContext& page) {
         QPrinter& printer = page.dialogs.sharedPrinter();
         if (!page.platform.runPrintDialog(printer))
             return;
-        printPlainText(printer, holder.text(), page.window.windowTitle());
+        printPlainText(printer, holder.text(), QString::fromUtf8(kWindowCaption));
     });
 }
 
