@@ -1,0 +1,97 @@
+#include "ui/tools/status_line.h"
+
+#include "document/main_text.h"
+#include "document/text_area.h"
+#include "ui/kit/user_settings.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMainWindow>
+#include <QStatusBar>
+#include <QTimer>
+
+namespace pagewick {
+
+namespace {
+
+constexpr char kStatusLineKey[] = "statusLine";
+
+} // namespace
+
+QString encodingName(Encoding encoding) {
+    switch (encoding) {
+    case Encoding::Utf8:
+        return QStringLiteral("UTF-8");
+    case Encoding::Utf8WithBom:
+        return QStringLiteral("UTF-8 with BOM");
+    case Encoding::Utf16Le:
+        return QStringLiteral("UTF-16 LE");
+    case Encoding::Utf16Be:
+        return QStringLiteral("UTF-16 BE");
+    case Encoding::EightBit:
+        break;
+    }
+    return QStringLiteral("Windows-1252");
+}
+
+StatusLine::StatusLine(const PageContext& page) {
+    auto* window = qobject_cast<QMainWindow*>(&page.window);
+    if (!window)
+        throw std::logic_error("the status line belongs to a main window");
+    QStatusBar* bar = window->statusBar();
+    bar->setSizeGripEnabled(false);
+    // Left to right, as `show status` lists them.
+    auto label = [bar] {
+        auto* shown = new QLabel(bar);
+        bar->addWidget(shown);
+        return shown;
+    };
+    QLabel* caret = label();
+    QLabel* selected = label();
+    QLabel* encoding = label();
+    QLabel* lineEnds = label();
+    lineEnds->setText(QStringLiteral("CR LF")); // every document is written with them
+    selected->hide();
+
+    TextArea& text = page.text.memo();
+    auto* pending = new QTimer(bar);
+    pending->setSingleShot(true);
+    pending->setInterval(0);
+    auto showCaret = [&text, bar, caret, selected] {
+        if (bar->isHidden())
+            return; // nothing to follow while the line is switched off
+        const QTextCursor cursor = text.textCursor();
+        caret->setText(
+            QStringLiteral("Ln %1, Col %2").arg(cursor.blockNumber() + 1).arg(cursor.positionInBlock() + 1));
+        const int length = cursor.selectionEnd() - cursor.selectionStart();
+        if (length > 0)
+            selected->setText(QStringLiteral("%1 selected").arg(length));
+        selected->setVisible(length > 0);
+    };
+    QObject::connect(pending, &QTimer::timeout, bar, showCaret);
+    auto follow = [pending] {
+        if (!pending->isActive())
+            pending->start();
+    };
+    QObject::connect(&text, &QPlainTextEdit::cursorPositionChanged, bar, follow);
+    QObject::connect(&text, &QPlainTextEdit::selectionChanged, bar, follow);
+
+    FileCommands& files = page.files;
+    auto showEncoding = [&files, encoding] { encoding->setText(encodingName(files.encoding())); };
+    files.onDocumentChanged(showEncoding);
+    showEncoding();
+    showCaret();
+
+    auto& item = page.get<QAction>("StatusLine1");
+    const bool on = UserSettings().value(QString::fromUtf8(kStatusLineKey), true).toBool();
+    item.setChecked(on);
+    bar->setHidden(!on);
+    page.onClick("StatusLine1", [&item, bar, showCaret] {
+        item.setChecked(!item.isChecked());
+        bar->setHidden(!item.isChecked());
+        showCaret();
+        UserSettings().setValue(QString::fromUtf8(kStatusLineKey), item.isChecked());
+    });
+}
+
+} // namespace pagewick
