@@ -34,6 +34,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <initializer_list>
+#include <limits>
+#include <vector>
 
 namespace pagewick::drive {
 
@@ -344,300 +347,412 @@ template <class T> T* as(QObject* control, const QString& name, const char* comm
                       control->metaObject()->className());
 }
 
-void expectWords(const QStringList& words, qsizetype count) {
-    if (words.size() != count)
-        throw ScriptError("`" + words[0].toStdString() + "` takes " + std::to_string(count - 1) +
-                          " argument(s)");
+// What a command's words say, checked against the script line: each word of USAGE is one word of
+// the line, a word in brackets may be left out, and "..." takes any number of further words.
+void expectUsage(const QStringList& words, qsizetype skip, QLatin1String usage) {
+    const QStringList parts = QString(usage).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    qsizetype least = 0;
+    qsizetype most = 0;
+    for (const QString& part : parts) {
+        if (part == QLatin1String("...")) {
+            most = std::numeric_limits<qsizetype>::max();
+            continue;
+        }
+        ++most;
+        if (!part.startsWith(QLatin1Char('[')))
+            least = most;
+    }
+    const qsizetype given = words.size() - skip;
+    if (given < least || given > most) {
+        const QString command = QStringList(words.mid(0, skip)).join(QLatin1Char(' '));
+        throw ScriptError(
+            "`" + command.toStdString() + "` takes " +
+            (parts.isEmpty() ? std::string("no arguments") : std::string(usage.data(), usage.size())));
+    }
+}
+
+template <class Row>
+const Row& rowNamed(const std::vector<Row>& rows, const QString& name, const char* what) {
+    for (const Row& row : rows)
+        if (row.name == name)
+            return row;
+    throw ScriptError(std::string(what) + " " + name.toStdString());
+}
+
+// One of several words, by its place in CHOICES.
+qsizetype oneOf(const QString& word, std::initializer_list<QLatin1String> choices, const char* usage) {
+    qsizetype index = 0;
+    for (const QLatin1String choice : choices) {
+        if (word == choice)
+            return index;
+        ++index;
+    }
+    throw ScriptError(usage);
 }
 
 } // namespace
 
-void Driver::execute(const QStringList& words) {
-    const QString& command = words[0];
-    auto argument = [&](qsizetype i) {
-        if (i >= words.size())
-            throw ScriptError("`" + command.toStdString() + "` is missing an argument");
-        return words[i];
+// The commands of the script language. A new command is one row here and one handler; the words it
+// takes are checked against the row's usage before the handler runs.
+const std::vector<Driver::Command>& Driver::commands() {
+    static const std::vector<Command> rows = {
+        {QLatin1String("start"), QLatin1String(""), Needs::Nothing, &Driver::start},
+        {QLatin1String("answer"), QLatin1String("KIND VALUE ..."), Needs::Nothing, &Driver::answer},
+        {QLatin1String("desktop"), QLatin1String("dark"), Needs::Nothing, &Driver::desktop},
+        {QLatin1String("clipboard"), QLatin1String("TEXT"), Needs::Nothing, &Driver::clipboard},
+        {QLatin1String("show"), QLatin1String("WHAT ..."), Needs::Nothing, &Driver::show},
+        {QLatin1String("close"), QLatin1String(""), Needs::Window, &Driver::close},
+        {QLatin1String("wait"), QLatin1String("WHAT"), Needs::Window, &Driver::wait},
+        {QLatin1String("click"), QLatin1String("NAME"), Needs::Control, &Driver::click},
+        {QLatin1String("dblclick"), QLatin1String("NAME"), Needs::Control, &Driver::dblclick},
+        {QLatin1String("set"), QLatin1String("NAME TEXT"), Needs::Control, &Driver::set},
+        {QLatin1String("type"), QLatin1String("NAME TEXT"), Needs::Control, &Driver::type},
+        {QLatin1String("check"), QLatin1String("NAME"), Needs::Control, &Driver::check},
+        {QLatin1String("uncheck"), QLatin1String("NAME"), Needs::Control, &Driver::check},
+        {QLatin1String("choose"), QLatin1String("NAME INDEX"), Needs::Control, &Driver::choose},
+        {QLatin1String("dropdown"), QLatin1String("NAME"), Needs::Control, &Driver::dropdown},
+        {QLatin1String("select"), QLatin1String("NAME START LENGTH"), Needs::Control, &Driver::select},
+        {QLatin1String("focus"), QLatin1String("NAME"), Needs::Control, &Driver::focus},
+        {QLatin1String("key"), QLatin1String("NAME KEYS"), Needs::Control, &Driver::key},
+        {QLatin1String("drop"), QLatin1String("NAME file|text TEXT"), Needs::Control, &Driver::drop},
+        {QLatin1String("sheet"), QLatin1String("NAME FILE"), Needs::Control, &Driver::writeSheet},
+        {QLatin1String("resize"), QLatin1String("NAME WIDTH HEIGHT"), Needs::Control, &Driver::resize},
+        {QLatin1String("scroll"), QLatin1String("NAME X Y"), Needs::Control, &Driver::scroll},
+        {QLatin1String("grab"), QLatin1String("NAME FILE"), Needs::Control, &Driver::grab},
     };
+    return rows;
+}
 
+// The replies a script queues for the editor's dialogs and questions, by kind.
+const std::vector<Driver::Command>& Driver::answers() {
+    static const std::vector<Command> rows = {
+        {QLatin1String("open"), QLatin1String("PATH|cancel"), Needs::Nothing, &Driver::answerFile},
+        {QLatin1String("save"), QLatin1String("PATH|cancel"), Needs::Nothing, &Driver::answerFile},
+        {QLatin1String("print"), QLatin1String("FILE|cancel"), Needs::Nothing, &Driver::answerFile},
+        {QLatin1String("color"), QLatin1String("NUMBER|cancel"), Needs::Nothing, &Driver::answerColour},
+        {QLatin1String("font"), QLatin1String("TEXT [SIZE] [COLOR] [bold] [italic]"), Needs::Nothing,
+         &Driver::answerFont},
+        {QLatin1String("printsetup"), QLatin1String("ok|cancel"), Needs::Nothing, &Driver::answerPrintSetup},
+        {QLatin1String("ask"), QLatin1String("save|discard|cancel"), Needs::Nothing, &Driver::answerAsk},
+    };
+    return rows;
+}
+
+// The values `show` prints, by their first word.
+const std::vector<Driver::Show>& Driver::shows() {
+    static const std::vector<Show> rows = {
+        {QLatin1String("boxes"), QLatin1String(""), Needs::Nothing, &Driver::showRecord},
+        {QLatin1String("opened"), QLatin1String(""), Needs::Nothing, &Driver::showRecord},
+        {QLatin1String("dialogs"), QLatin1String(""), Needs::Nothing, &Driver::showRecord},
+        {QLatin1String("clipboard"), QLatin1String(""), Needs::Nothing, &Driver::showClipboard},
+        {QLatin1String("dialog"), QLatin1String("open|save"), Needs::Window, &Driver::showDialog},
+        {QLatin1String("formats"), QLatin1String("NAME LINE"), Needs::Control, &Driver::showFormats},
+        {QLatin1String("text"), QLatin1String("NAME"), Needs::Control, &Driver::showText},
+        {QLatin1String("selection"), QLatin1String("NAME"), Needs::Control, &Driver::showSelection},
+        {QLatin1String("visible"), QLatin1String("NAME"), Needs::Control, &Driver::showVisible},
+        {QLatin1String("checked"), QLatin1String("NAME"), Needs::Control, &Driver::showChecked},
+        {QLatin1String("enabled"), QLatin1String("NAME"), Needs::Control, &Driver::showEnabled},
+        {QLatin1String("bounds"), QLatin1String("NAME"), Needs::Control, &Driver::showBounds},
+        {QLatin1String("caption"), QLatin1String("NAME"), Needs::Control, &Driver::showCaption},
+        {QLatin1String("hint"), QLatin1String("NAME"), Needs::Control, &Driver::showHint},
+        {QLatin1String("color"), QLatin1String("NAME"), Needs::Control, &Driver::showColour},
+        {QLatin1String("font"), QLatin1String("NAME"), Needs::Control, &Driver::showFont},
+        {QLatin1String("items"), QLatin1String("NAME"), Needs::Control, &Driver::showItems},
+        {QLatin1String("index"), QLatin1String("NAME"), Needs::Control, &Driver::showIndex},
+        {QLatin1String("scroll"), QLatin1String("NAME"), Needs::Control, &Driver::showScroll},
+        {QLatin1String("current"), QLatin1String("NAME"), Needs::Control, &Driver::showCurrent},
+    };
+    return rows;
+}
+
+void Driver::execute(const QStringList& words) {
+    const Command& command = rowNamed(commands(), words[0], "unknown command");
+    expectUsage(words, 1, command.usage);
     // Once the window has closed, the program has ended: only a new start or a look at what it did.
-    const bool afterEnd = command == QLatin1String("start") ||
-                          (command == QLatin1String("show") && words.size() == 2 &&
+    const bool afterEnd = words[0] == QLatin1String("start") ||
+                          (words[0] == QLatin1String("show") && words.size() == 2 &&
                            (words[1] == QLatin1String("boxes") || words[1] == QLatin1String("opened")));
     if (closed_ && !afterEnd)
         throw ScriptError("the window has closed; only start, show boxes and show opened may follow");
+    Line line{words, nullptr};
+    if (command.needs != Needs::Nothing)
+        needWindow(words[0]);
+    if (command.needs == Needs::Control)
+        line.target = control(words[1]);
+    (this->*command.run)(line);
+}
 
-    if (command == QLatin1String("start")) {
-        expectWords(words, 1);
-        window_.reset(); // a window still open ends as if the program were killed
-        window_ = std::make_unique<TForm1>(platform_);
-        window_->showMaximized();
-        window_->activateWindow();
-        closed_ = false;
-        return;
-    }
-    if (command == QLatin1String("answer")) {
-        const QString kind = argument(1);
-        const QString value = argument(2);
-        const bool cancel = value == QLatin1String("cancel");
-        if (kind == QLatin1String("open") || kind == QLatin1String("save") ||
-            kind == QLatin1String("print")) {
-            expectWords(words, 3);
-            auto& queue = kind == QLatin1String("open")   ? platform_.openAnswers
-                          : kind == QLatin1String("save") ? platform_.saveAnswers
-                                                          : platform_.printAnswers;
-            queue.push_back({cancel ? std::nullopt : std::optional<QString>(value), line_});
-        } else if (kind == QLatin1String("color")) {
-            expectWords(words, 3);
-            platform_.colourAnswers.push_back(
-                {cancel ? std::nullopt : std::optional<int>(number(value, "a colour")), line_});
-        } else if (kind == QLatin1String("font")) {
-            if (cancel) {
-                expectWords(words, 3);
-                platform_.fontAnswers.push_back({std::nullopt, line_});
-                return;
-            }
-            if (words.size() < 5 || words.size() > 7)
-                throw ScriptError("`answer font` takes TEXT SIZE COLOR [bold] [italic]");
-            FontChoice font{value, number(words[3], "a font size"), number(words[4], "a colour")};
-            for (qsizetype i = 5; i < words.size(); ++i) {
-                if (words[i] == QLatin1String("bold") && !font.bold)
-                    font.bold = true;
-                else if (words[i] == QLatin1String("italic") && !font.italic && (i == words.size() - 1))
-                    font.italic = true;
-                else
-                    throw ScriptError("unknown font style " + words[i].toStdString());
-            }
-            platform_.fontAnswers.push_back({font, line_});
-        } else if (kind == QLatin1String("printsetup")) {
-            expectWords(words, 3);
-            if (value != QLatin1String("ok") && !cancel)
-                throw ScriptError("`answer printsetup` takes ok or cancel");
-            platform_.printSetupAnswers.push_back({!cancel, line_});
-        } else if (kind == QLatin1String("ask")) {
-            expectWords(words, 3);
-            UnsavedAnswer answer;
-            if (value == QLatin1String("save"))
-                answer = UnsavedAnswer::Save;
-            else if (value == QLatin1String("discard"))
-                answer = UnsavedAnswer::Discard;
-            else if (cancel)
-                answer = UnsavedAnswer::Cancel;
-            else
-                throw ScriptError("`answer ask` takes save, discard or cancel");
-            platform_.askAnswers.push_back({answer, line_});
-        } else {
-            throw ScriptError("unknown answer kind " + kind.toStdString());
-        }
-        return;
-    }
-    if (command == QLatin1String("desktop")) {
-        expectWords(words, 2);
-        if (words[1] != QLatin1String("dark"))
-            throw ScriptError("`desktop` takes dark");
-        darkenDesktop();
-        return;
-    }
-    if (command == QLatin1String("clipboard")) {
-        expectWords(words, 2);
-        if (words[1] == QLatin1String("none"))
-            QApplication::clipboard()->clear();
-        else
-            QApplication::clipboard()->setText(words[1]);
-        return;
-    }
-    if (command == QLatin1String("show")) {
-        show(words);
-        return;
-    }
+void Driver::start(const Line&) {
+    window_.reset(); // a window still open ends as if the program were killed
+    window_ = std::make_unique<TForm1>(platform_);
+    window_->showMaximized();
+    window_->activateWindow();
+    closed_ = false;
+}
 
-    needWindow(command);
-    if (command == QLatin1String("close")) {
-        expectWords(words, 1);
-        closed_ = window_->close();
+void Driver::close(const Line&) {
+    closed_ = window_->close();
+}
+
+void Driver::answer(const Line& line) {
+    const Command& kind = rowNamed(answers(), line.words[1], "unknown answer kind");
+    expectUsage(line.words, 2, kind.usage);
+    (this->*kind.run)(line);
+}
+
+void Driver::answerFile(const Line& line) {
+    const QString& kind = line.words[1];
+    const QString& value = line.words[2];
+    auto& queue = kind == QLatin1String("open")   ? platform_.openAnswers
+                  : kind == QLatin1String("save") ? platform_.saveAnswers
+                                                  : platform_.printAnswers;
+    queue.push_back({value == QLatin1String("cancel") ? std::nullopt : std::optional<QString>(value), line_});
+}
+
+void Driver::answerColour(const Line& line) {
+    const QString& value = line.words[2];
+    platform_.colourAnswers.push_back(
+        {value == QLatin1String("cancel") ? std::nullopt : std::optional<int>(number(value, "a colour")),
+         line_});
+}
+
+void Driver::answerFont(const Line& line) {
+    const QStringList& words = line.words;
+    if (words[2] == QLatin1String("cancel") && words.size() == 3) {
+        platform_.fontAnswers.push_back({std::nullopt, line_});
         return;
     }
-    if (command == QLatin1String("wait")) {
-        expectWords(words, 2);
-        if (words[1] != QLatin1String("check"))
-            throw ScriptError("`wait` takes check");
-        waitForPageChecks();
-        return;
+    if (words.size() < 5)
+        throw ScriptError("`answer font` takes TEXT SIZE COLOR [bold] [italic]");
+    FontChoice font{words[2], number(words[3], "a font size"), number(words[4], "a colour")};
+    for (qsizetype i = 5; i < words.size(); ++i) {
+        if (words[i] == QLatin1String("bold") && !font.bold)
+            font.bold = true;
+        else if (words[i] == QLatin1String("italic") && !font.italic && (i == words.size() - 1))
+            font.italic = true;
+        else
+            throw ScriptError("unknown font style " + words[i].toStdString());
     }
-    const QString name = argument(1);
-    QObject* target = control(name);
-    if (command == QLatin1String("click")) {
-        expectWords(words, 2);
-        if (auto* button = qobject_cast<QAbstractButton*>(target))
-            button->click();
-        else if (auto* item = qobject_cast<QAction*>(target))
-            item->trigger();
-        else if (qobject_cast<QMenu*>(target))
-            return; // opening a menu runs nothing
-        else if (auto* panel = qobject_cast<Panel*>(target))
-            panel->click();
-        else if (auto* label = qobject_cast<Label*>(target))
-            label->click();
-        else if (auto* page = qobject_cast<QWidget*>(target); page && pageControlOf(page))
-            pageControlOf(page)->setCurrentWidget(page);
-        else
-            as<QAbstractButton>(target, name, "click");
-    } else if (command == QLatin1String("dblclick")) {
-        expectWords(words, 2);
-        if (auto* list = qobject_cast<ListBox*>(target))
-            list->doubleClick();
-        else
-            as<LineEdit>(target, name, "double-click")->doubleClick();
-    } else if (command == QLatin1String("set")) {
-        expectWords(words, 3);
-        const QString text = words[2];
-        if (auto* edit = qobject_cast<QLineEdit*>(target)) {
-            edit->selectAll();
-            edit->insert(text);
-        } else if (auto* area = qobject_cast<TextArea*>(target)) {
-            QTextCursor cursor(area->document());
-            cursor.select(QTextCursor::Document);
-            cursor.insertText(toParagraphs(text));
-            area->setTextCursor(cursor);
-        } else if (auto* combo = qobject_cast<QComboBox*>(target); combo && combo->isEditable()) {
-            combo->setEditText(text);
-        } else {
-            throw ScriptError("cannot set the text of " + name.toStdString());
-        }
-    } else if (command == QLatin1String("type")) {
-        expectWords(words, 3);
-        auto* area = as<TextArea>(target, name, "type into");
-        area->setFocus();
-        typeText(area, words[2]);
-    } else if (command == QLatin1String("check") || command == QLatin1String("uncheck")) {
-        expectWords(words, 2);
-        const bool check = command == QLatin1String("check");
-        if (auto* radio = qobject_cast<QRadioButton*>(target)) {
-            if (check && !radio->isChecked()) {
-                radio->click();
-            } else if (!check && radio->isChecked()) {
-                radio->setAutoExclusive(false);
-                radio->setChecked(false);
-                radio->setAutoExclusive(true);
-            }
-        } else {
-            auto* box = as<QCheckBox>(target, name, command.toUtf8().constData());
-            if (box->isChecked() != check)
-                box->click();
-        }
-    } else if (command == QLatin1String("choose")) {
-        expectWords(words, 3);
-        const int index = number(words[2], "an index");
-        if (auto* menu = qobject_cast<QMenu*>(target)) {
-            const QList<QAction*> entries = menuEntries(menu);
-            if (index < 0 || index >= entries.size())
-                throw ScriptError("no entry " + std::to_string(index) + " in " + name.toStdString());
-            if (!menu->menuAction()->isEnabled() || !entries[index]->isEnabled())
-                throw ScriptError("entry " + std::to_string(index) + " of " + name.toStdString() +
-                                  " is disabled");
-            emit menu->aboutToShow();
-            menuEntries(menu)[index]->trigger();
-        } else if (auto* combo = qobject_cast<QComboBox*>(target)) {
-            if (index < -1 || index >= combo->count())
-                throw ScriptError("no entry " + std::to_string(index) + " in " + name.toStdString());
-            combo->setCurrentIndex(index);
-            if (index >= 0)
-                emit combo->activated(index);
-        } else {
-            auto* list = as<QListWidget>(target, name, "choose in");
-            if (index < -1 || index >= list->count())
-                throw ScriptError("no entry " + std::to_string(index) + " in " + name.toStdString());
-            if (index < 0) {
-                list->clearSelection();
-                list->setCurrentRow(-1);
-            } else {
-                list->setCurrentRow(index);
-            }
-        }
-    } else if (command == QLatin1String("dropdown")) {
-        expectWords(words, 2);
-        auto* combo = as<QComboBox>(target, name, "drop down");
-        combo->showPopup();
-        combo->hidePopup();
-    } else if (command == QLatin1String("select")) {
-        expectWords(words, 4);
-        auto* area = as<TextArea>(target, name, "select in");
-        const int start = number(words[2], "START");
-        const int length = number(words[3], "LENGTH");
-        if (start < 0 || length < 0)
-            throw ScriptError("START and LENGTH cannot be negative");
-        const int end = area->document()->characterCount() - 1;
+    platform_.fontAnswers.push_back({font, line_});
+}
+
+void Driver::answerPrintSetup(const Line& line) {
+    const bool ok = oneOf(line.words[2], {QLatin1String("ok"), QLatin1String("cancel")},
+                          "`answer printsetup` takes ok or cancel") == 0;
+    platform_.printSetupAnswers.push_back({ok, line_});
+}
+
+void Driver::answerAsk(const Line& line) {
+    constexpr UnsavedAnswer kAnswers[] = {UnsavedAnswer::Save, UnsavedAnswer::Discard, UnsavedAnswer::Cancel};
+    const qsizetype index =
+        oneOf(line.words[2], {QLatin1String("save"), QLatin1String("discard"), QLatin1String("cancel")},
+              "`answer ask` takes save, discard or cancel");
+    platform_.askAnswers.push_back({kAnswers[index], line_});
+}
+
+void Driver::desktop(const Line&) {
+    darkenDesktop();
+}
+
+void Driver::clipboard(const Line& line) {
+    if (line.words[1] == QLatin1String("none"))
+        QApplication::clipboard()->clear();
+    else
+        QApplication::clipboard()->setText(line.words[1]);
+}
+
+void Driver::wait(const Line& line) {
+    oneOf(line.words[1], {QLatin1String("check")}, "`wait` takes check");
+    waitForPageChecks();
+}
+
+void Driver::click(const Line& line) {
+    QObject* target = line.target;
+    if (auto* button = qobject_cast<QAbstractButton*>(target))
+        button->click();
+    else if (auto* item = qobject_cast<QAction*>(target))
+        item->trigger();
+    else if (qobject_cast<QMenu*>(target))
+        return; // opening a menu runs nothing
+    else if (auto* panel = qobject_cast<Panel*>(target))
+        panel->click();
+    else if (auto* label = qobject_cast<Label*>(target))
+        label->click();
+    else if (auto* page = qobject_cast<QWidget*>(target); page && pageControlOf(page))
+        pageControlOf(page)->setCurrentWidget(page);
+    else
+        as<QAbstractButton>(target, line.words[1], "click");
+}
+
+void Driver::dblclick(const Line& line) {
+    if (auto* list = qobject_cast<ListBox*>(line.target))
+        list->doubleClick();
+    else
+        as<LineEdit>(line.target, line.words[1], "double-click")->doubleClick();
+}
+
+void Driver::set(const Line& line) {
+    const QString& text = line.words[2];
+    if (auto* edit = qobject_cast<QLineEdit*>(line.target)) {
+        edit->selectAll();
+        edit->insert(text);
+    } else if (auto* area = qobject_cast<TextArea*>(line.target)) {
         QTextCursor cursor(area->document());
-        cursor.setPosition(std::min(start, end));
-        cursor.setPosition(std::min(start + length, end), QTextCursor::KeepAnchor);
+        cursor.select(QTextCursor::Document);
+        cursor.insertText(toParagraphs(text));
         area->setTextCursor(cursor);
-    } else if (command == QLatin1String("focus")) {
-        expectWords(words, 2);
-        widget(name)->setFocus(Qt::OtherFocusReason);
-    } else if (command == QLatin1String("key")) {
-        expectWords(words, 3);
-        const QKeySequence keys = QKeySequence::fromString(words[2], QKeySequence::PortableText);
-        if (keys.isEmpty())
-            throw ScriptError("not a key sequence: " + words[2].toStdString());
-        for (int i = 0; i < keys.count(); ++i)
-            if (keys[i].key() == Qt::Key_unknown)
-                throw ScriptError("not a key sequence: " + words[2].toStdString());
-        // The keys go where the keyboard focus is: NAME's window is the active one, and NAME (but for
-        // `window`) has the focus.
-        QWidget* receiver = widget(name);
-        receiver->window()->activateWindow();
-        QApplication::processEvents();
-        if (name == QLatin1String("window")) {
-            if (QWidget* focused = receiver->focusWidget())
-                receiver = focused;
-        } else {
-            receiver->setFocus(Qt::OtherFocusReason);
-        }
-        QTest::keySequence(receiver, keys);
-    } else if (command == QLatin1String("drop")) {
-        expectWords(words, 4);
-        QMimeData data;
-        if (words[2] == QLatin1String("file")) {
-            const QUrl file = QUrl::fromLocalFile(QFileInfo(words[3]).absoluteFilePath());
-            data.setUrls({file});
-            data.setText(file.toString()); // as file managers offer it
-        } else if (words[2] == QLatin1String("text")) {
-            data.setText(words[3]);
-        } else {
-            throw ScriptError("`drop` takes file PATH or text TEXT");
-        }
-        dropOn(widget(name), data);
-    } else if (command == QLatin1String("sheet")) {
-        expectWords(words, 3);
-        QFile file(words[2]);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            throw ScriptError("cannot write the sheet " + words[2].toStdString());
-        const QByteArray sheet = this->sheet(name).toUtf8();
-        if (file.write(sheet) != sheet.size())
-            throw ScriptError("cannot write the sheet " + words[2].toStdString());
-    } else if (command == QLatin1String("resize")) {
-        expectWords(words, 4);
-        if (target != window_.get())
-            throw ScriptError("only the window can be resized");
-        const int width = number(words[2], "a width");
-        const int height = number(words[3], "a height");
-        if (width <= 0 || height <= 0)
-            throw ScriptError("a window size must be positive");
-        window_->showNormal();
-        window_->resize(width, height);
-    } else if (command == QLatin1String("scroll")) {
-        expectWords(words, 4);
-        QAbstractScrollArea* view = windowView(name);
-        view->horizontalScrollBar()->setValue(number(words[2], "X"));
-        view->verticalScrollBar()->setValue(number(words[3], "Y"));
-    } else if (command == QLatin1String("grab")) {
-        expectWords(words, 3);
-        QWidget* shown = widget(name);
-        if (!shown->grab().save(words[2], "PNG"))
-            throw ScriptError("cannot write the picture " + words[2].toStdString());
+    } else if (auto* combo = qobject_cast<QComboBox*>(line.target); combo && combo->isEditable()) {
+        combo->setEditText(text);
     } else {
-        throw ScriptError("unknown command " + command.toStdString());
+        throw ScriptError("cannot set the text of " + line.words[1].toStdString());
     }
+}
+
+void Driver::type(const Line& line) {
+    auto* area = as<TextArea>(line.target, line.words[1], "type into");
+    area->setFocus();
+    typeText(area, line.words[2]);
+}
+
+void Driver::check(const Line& line) {
+    const bool check = line.words[0] == QLatin1String("check");
+    if (auto* radio = qobject_cast<QRadioButton*>(line.target)) {
+        if (check && !radio->isChecked()) {
+            radio->click();
+        } else if (!check && radio->isChecked()) {
+            radio->setAutoExclusive(false);
+            radio->setChecked(false);
+            radio->setAutoExclusive(true);
+        }
+    } else {
+        auto* box = as<QCheckBox>(line.target, line.words[1], line.words[0].toUtf8().constData());
+        if (box->isChecked() != check)
+            box->click();
+    }
+}
+
+void Driver::choose(const Line& line) {
+    const QString& name = line.words[1];
+    const int index = number(line.words[2], "an index");
+    auto noEntry = [&] {
+        return ScriptError("no entry " + std::to_string(index) + " in " + name.toStdString());
+    };
+    if (auto* menu = qobject_cast<QMenu*>(line.target)) {
+        const QList<QAction*> entries = menuEntries(menu);
+        if (index < 0 || index >= entries.size())
+            throw noEntry();
+        if (!menu->menuAction()->isEnabled() || !entries[index]->isEnabled())
+            throw ScriptError("entry " + std::to_string(index) + " of " + name.toStdString() +
+                              " is disabled");
+        emit menu->aboutToShow();
+        menuEntries(menu)[index]->trigger();
+    } else if (auto* combo = qobject_cast<QComboBox*>(line.target)) {
+        if (index < -1 || index >= combo->count())
+            throw noEntry();
+        combo->setCurrentIndex(index);
+        if (index >= 0)
+            emit combo->activated(index);
+    } else {
+        auto* list = as<QListWidget>(line.target, name, "choose in");
+        if (index < -1 || index >= list->count())
+            throw noEntry();
+        if (index < 0) {
+            list->clearSelection();
+            list->setCurrentRow(-1);
+        } else {
+            list->setCurrentRow(index);
+        }
+    }
+}
+
+void Driver::dropdown(const Line& line) {
+    auto* combo = as<QComboBox>(line.target, line.words[1], "drop down");
+    combo->showPopup();
+    combo->hidePopup();
+}
+
+void Driver::select(const Line& line) {
+    auto* area = as<TextArea>(line.target, line.words[1], "select in");
+    const int start = number(line.words[2], "START");
+    const int length = number(line.words[3], "LENGTH");
+    if (start < 0 || length < 0)
+        throw ScriptError("START and LENGTH cannot be negative");
+    const int end = area->document()->characterCount() - 1;
+    QTextCursor cursor(area->document());
+    cursor.setPosition(std::min(start, end));
+    cursor.setPosition(std::min(start + length, end), QTextCursor::KeepAnchor);
+    area->setTextCursor(cursor);
+}
+
+void Driver::focus(const Line& line) {
+    widget(line.words[1])->setFocus(Qt::OtherFocusReason);
+}
+
+void Driver::key(const Line& line) {
+    const QString& name = line.words[1];
+    const QKeySequence keys = QKeySequence::fromString(line.words[2], QKeySequence::PortableText);
+    if (keys.isEmpty())
+        throw ScriptError("not a key sequence: " + line.words[2].toStdString());
+    for (int i = 0; i < keys.count(); ++i)
+        if (keys[i].key() == Qt::Key_unknown)
+            throw ScriptError("not a key sequence: " + line.words[2].toStdString());
+    // The keys go where the keyboard focus is: NAME's window is the active one, and NAME (but for
+    // `window`) has the focus.
+    QWidget* receiver = widget(name);
+    receiver->window()->activateWindow();
+    QApplication::processEvents();
+    if (name == QLatin1String("window")) {
+        if (QWidget* focused = receiver->focusWidget())
+            receiver = focused;
+    } else {
+        receiver->setFocus(Qt::OtherFocusReason);
+    }
+    QTest::keySequence(receiver, keys);
+}
+
+void Driver::drop(const Line& line) {
+    QMimeData data;
+    const bool file = oneOf(line.words[2], {QLatin1String("file"), QLatin1String("text")},
+                            "`drop` takes file PATH or text TEXT") == 0;
+    if (file) {
+        const QUrl url = QUrl::fromLocalFile(QFileInfo(line.words[3]).absoluteFilePath());
+        data.setUrls({url});
+        data.setText(url.toString()); // as file managers offer it
+    } else {
+        data.setText(line.words[3]);
+    }
+    dropOn(widget(line.words[1]), data);
+}
+
+void Driver::writeSheet(const Line& line) {
+    QFile file(line.words[2]);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw ScriptError("cannot write the sheet " + line.words[2].toStdString());
+    const QByteArray sheet = this->sheet(line.words[1]).toUtf8();
+    if (file.write(sheet) != sheet.size())
+        throw ScriptError("cannot write the sheet " + line.words[2].toStdString());
+}
+
+void Driver::resize(const Line& line) {
+    if (line.target != window_.get())
+        throw ScriptError("only the window can be resized");
+    const int width = number(line.words[2], "a width");
+    const int height = number(line.words[3], "a height");
+    if (width <= 0 || height <= 0)
+        throw ScriptError("a window size must be positive");
+    window_->showNormal();
+    window_->resize(width, height);
+}
+
+void Driver::scroll(const Line& line) {
+    QAbstractScrollArea* view = windowView(line.words[1]);
+    view->horizontalScrollBar()->setValue(number(line.words[2], "X"));
+    view->verticalScrollBar()->setValue(number(line.words[3], "Y"));
+}
+
+void Driver::grab(const Line& line) {
+    if (!widget(line.words[1])->grab().save(line.words[2], "PNG"))
+        throw ScriptError("cannot write the picture " + line.words[2].toStdString());
 }
 
 void Driver::waitForPageChecks() const {
@@ -678,162 +793,177 @@ QString Driver::sheet(const QString& topName) const {
     return rows;
 }
 
-void Driver::show(const QStringList& words) {
-    if (words.size() < 2)
-        throw ScriptError("`show` needs what to show");
-    const QString what = words[1];
+void Driver::show(const Line& line) {
+    const QStringList& words = line.words;
+    const Show& value = rowNamed(shows(), words[1], "unknown `show`");
+    expectUsage(words, 2, value.usage);
+    if (value.needs != Needs::Nothing)
+        needWindow(QStringLiteral("show ") + words[1]);
+    Line shown{words, nullptr};
+    if (value.needs == Needs::Control)
+        shown.target = control(words[2]);
+    const QString printed = (this->*value.run)(shown);
     const QString head = words.mid(1).join(QLatin1Char(' ')) + QStringLiteral(" =");
-    auto result = [&](const QString& value) {
-        print(value.isEmpty() ? head : head + QLatin1Char(' ') + value);
-    };
+    print(printed.isEmpty() ? head : head + QLatin1Char(' ') + printed);
+}
 
-    if (what == QLatin1String("boxes") || what == QLatin1String("opened") ||
-        what == QLatin1String("dialogs")) {
-        expectWords(words, 2);
-        QStringList& record = what == QLatin1String("boxes")    ? platform_.boxes
-                              : what == QLatin1String("opened") ? platform_.opened
-                                                                : platform_.dialogs;
-        result(list(record));
-        record.clear();
-        return;
-    }
-    if (what == QLatin1String("clipboard")) {
-        expectWords(words, 2);
-        const QMimeData* data = QApplication::clipboard()->mimeData();
-        result(data && data->hasText() ? quoted(data->text()) : QStringLiteral("none"));
-        return;
-    }
-    needWindow(QStringLiteral("show ") + what);
-    if (what == QLatin1String("dialog")) {
-        expectWords(words, 3);
-        const QString kind = words[2];
-        if (kind != QLatin1String("open") && kind != QLatin1String("save"))
-            throw ScriptError("`show dialog` takes open or save");
-        const FileDialogState& dialog =
-            kind == QLatin1String("open") ? window_->openDialog() : window_->saveDialog();
-        result(QStringLiteral("type=%1 title=%2").arg(dialog.selectedType).arg(quoted(dialog.title)));
-        return;
-    }
-    if (what == QLatin1String("formats")) {
-        // The colours the text area gives parts of line LINE, as "START LENGTH COLOR" items.
-        expectWords(words, 4);
-        auto* area = as<TextArea>(control(words[2]), words[2], "show the formats of");
-        const QTextBlock block = area->document()->findBlockByNumber(number(words[3], "LINE"));
-        if (!block.isValid())
-            throw ScriptError("no line " + words[3].toStdString() + " in " + words[2].toStdString());
-        QStringList items;
-        for (const QTextLayout::FormatRange& range : block.layout()->formats())
-            items << QStringLiteral("%1 %2 %3")
-                         .arg(range.start)
-                         .arg(range.length)
-                         .arg(numberFromColour(range.format.foreground().color()));
-        result(list(items));
-        return;
-    }
-    expectWords(words, 3);
-    const QString name = words[2];
-    QObject* target = control(name);
+QString Driver::showRecord(const Line& line) {
+    const QString& what = line.words[1];
+    QStringList& record = what == QLatin1String("boxes")    ? platform_.boxes
+                          : what == QLatin1String("opened") ? platform_.opened
+                                                            : platform_.dialogs;
+    const QString value = list(record);
+    record.clear();
+    return value;
+}
 
-    if (what == QLatin1String("text")) {
-        if (auto* area = qobject_cast<TextArea*>(target))
-            result(quoted(area->text()));
-        else if (auto* edit = qobject_cast<QLineEdit*>(target))
-            result(quoted(edit->text()));
-        else
-            result(quoted(as<QComboBox>(target, name, "show the text of")->currentText()));
-    } else if (what == QLatin1String("selection")) {
-        const QTextCursor cursor = as<TextArea>(target, name, "show the selection of")->textCursor();
-        result(QStringLiteral("%1 %2")
-                   .arg(cursor.selectionStart())
-                   .arg(cursor.selectionEnd() - cursor.selectionStart()));
-    } else if (what == QLatin1String("visible")) {
-        if (auto* item = qobject_cast<QAction*>(target))
-            result(bare(item->isVisible()));
-        else if (auto* menu = qobject_cast<QMenu*>(target))
-            result(bare(menu->menuAction()->isVisible()));
-        else if (QWidget* shown = widget(name); QTabWidget* pages = pageControlOf(shown))
-            result(bare(pages->isTabVisible(pages->indexOf(shown))));
-        else
-            result(bare(!shown->isHidden()));
-    } else if (what == QLatin1String("checked")) {
-        if (auto* item = qobject_cast<QAction*>(target))
-            result(bare(item->isChecked()));
-        else if (auto* button = qobject_cast<QAbstractButton*>(target); button && button->isCheckable())
-            result(bare(button->isChecked()));
-        else
-            throw ScriptError(name.toStdString() + " has no check mark");
-    } else if (what == QLatin1String("enabled")) {
-        if (auto* item = qobject_cast<QAction*>(target))
-            result(bare(item->isEnabled()));
-        else if (auto* menu = qobject_cast<QMenu*>(target))
-            result(bare(menu->menuAction()->isEnabled()));
-        else
-            result(bare(!widget(name)->testAttribute(Qt::WA_Disabled)));
-    } else if (what == QLatin1String("bounds")) {
-        const QRect bounds = widget(name)->geometry();
-        result(QStringLiteral("%1 %2 %3 %4")
-                   .arg(bounds.x())
-                   .arg(bounds.y())
-                   .arg(bounds.width())
-                   .arg(bounds.height()));
-    } else if (what == QLatin1String("caption")) {
-        result(quoted(captionOf(target)));
-    } else if (what == QLatin1String("hint")) {
-        if (auto* item = qobject_cast<QAction*>(target))
-            result(quoted(item->toolTip() == item->text() ? QString() : item->toolTip()));
-        else
-            result(quoted(widget(name)->toolTip()));
-    } else if (what == QLatin1String("color")) {
-        QWidget* shown = widget(name);
-        result(QString::number(numberFromColour(shown->palette().color(colourRoles(shown).first))));
-    } else if (what == QLatin1String("font")) {
-        QWidget* shown = widget(name);
-        const QFont font = shown->font();
-        QString value = quoted(font.family()) +
-                        QStringLiteral(" %1 %2")
-                            .arg(font.pointSize())
-                            .arg(numberFromColour(shown->palette().color(colourRoles(shown).second)));
-        if (font.bold())
-            value += QStringLiteral(" bold");
-        if (font.italic())
-            value += QStringLiteral(" italic");
-        result(value);
-    } else if (what == QLatin1String("items")) {
-        QStringList items;
-        if (auto* menu = qobject_cast<QMenu*>(target)) {
-            for (QAction* entry : menuEntries(menu))
-                items << entry->iconText();
-        } else if (auto* combo = qobject_cast<QComboBox*>(target)) {
-            for (int i = 0; i < combo->count(); ++i)
-                items << combo->itemText(i);
-        } else {
-            auto* listBox = as<QListWidget>(target, name, "show the items of");
-            for (int i = 0; i < listBox->count(); ++i)
-                items << listBox->item(i)->text();
-        }
-        result(list(items));
-    } else if (what == QLatin1String("index")) {
-        if (auto* combo = qobject_cast<QComboBox*>(target)) {
-            result(QString::number(combo->currentIndex()));
-        } else {
-            auto* listBox = as<QListWidget>(target, name, "show the index of");
-            const auto selected = listBox->selectedItems();
-            result(QString::number(selected.isEmpty() ? -1 : listBox->row(selected.constFirst())));
-        }
-    } else if (what == QLatin1String("scroll")) {
-        const QAbstractScrollArea* view = windowView(name);
-        const QScrollBar* across = view->horizontalScrollBar();
-        const QScrollBar* down = view->verticalScrollBar();
-        result(QStringLiteral("%1 %2 %3 %4")
-                   .arg(across->value())
-                   .arg(down->value())
-                   .arg(across->maximum())
-                   .arg(down->maximum()));
-    } else if (what == QLatin1String("current")) {
-        result(as<QTabWidget>(target, name, "show the current page of")->currentWidget()->objectName());
+QString Driver::showClipboard(const Line&) {
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    return data && data->hasText() ? quoted(data->text()) : QStringLiteral("none");
+}
+
+QString Driver::showDialog(const Line& line) {
+    const bool open = oneOf(line.words[2], {QLatin1String("open"), QLatin1String("save")},
+                            "`show dialog` takes open or save") == 0;
+    const FileDialogState& dialog = open ? window_->openDialog() : window_->saveDialog();
+    return QStringLiteral("type=%1 title=%2").arg(dialog.selectedType).arg(quoted(dialog.title));
+}
+
+// The colours the text area gives parts of line LINE, as "START LENGTH COLOR" items.
+QString Driver::showFormats(const Line& line) {
+    auto* area = as<TextArea>(line.target, line.words[2], "show the formats of");
+    const QTextBlock block = area->document()->findBlockByNumber(number(line.words[3], "LINE"));
+    if (!block.isValid())
+        throw ScriptError("no line " + line.words[3].toStdString() + " in " + line.words[2].toStdString());
+    QStringList items;
+    for (const QTextLayout::FormatRange& range : block.layout()->formats())
+        items << QStringLiteral("%1 %2 %3")
+                     .arg(range.start)
+                     .arg(range.length)
+                     .arg(numberFromColour(range.format.foreground().color()));
+    return list(items);
+}
+
+QString Driver::showText(const Line& line) {
+    if (auto* area = qobject_cast<TextArea*>(line.target))
+        return quoted(area->text());
+    if (auto* edit = qobject_cast<QLineEdit*>(line.target))
+        return quoted(edit->text());
+    return quoted(as<QComboBox>(line.target, line.words[2], "show the text of")->currentText());
+}
+
+QString Driver::showSelection(const Line& line) {
+    const QTextCursor cursor =
+        as<TextArea>(line.target, line.words[2], "show the selection of")->textCursor();
+    return QStringLiteral("%1 %2")
+        .arg(cursor.selectionStart())
+        .arg(cursor.selectionEnd() - cursor.selectionStart());
+}
+
+QString Driver::showVisible(const Line& line) {
+    if (auto* item = qobject_cast<QAction*>(line.target))
+        return bare(item->isVisible());
+    if (auto* menu = qobject_cast<QMenu*>(line.target))
+        return bare(menu->menuAction()->isVisible());
+    QWidget* shown = widget(line.words[2]);
+    if (QTabWidget* pages = pageControlOf(shown))
+        return bare(pages->isTabVisible(pages->indexOf(shown)));
+    return bare(!shown->isHidden());
+}
+
+QString Driver::showChecked(const Line& line) {
+    if (auto* item = qobject_cast<QAction*>(line.target))
+        return bare(item->isChecked());
+    if (auto* button = qobject_cast<QAbstractButton*>(line.target); button && button->isCheckable())
+        return bare(button->isChecked());
+    throw ScriptError(line.words[2].toStdString() + " has no check mark");
+}
+
+QString Driver::showEnabled(const Line& line) {
+    if (auto* item = qobject_cast<QAction*>(line.target))
+        return bare(item->isEnabled());
+    if (auto* menu = qobject_cast<QMenu*>(line.target))
+        return bare(menu->menuAction()->isEnabled());
+    return bare(!widget(line.words[2])->testAttribute(Qt::WA_Disabled));
+}
+
+QString Driver::showBounds(const Line& line) {
+    const QRect bounds = widget(line.words[2])->geometry();
+    return QStringLiteral("%1 %2 %3 %4")
+        .arg(bounds.x())
+        .arg(bounds.y())
+        .arg(bounds.width())
+        .arg(bounds.height());
+}
+
+QString Driver::showCaption(const Line& line) {
+    return quoted(captionOf(line.target));
+}
+
+QString Driver::showHint(const Line& line) {
+    if (auto* item = qobject_cast<QAction*>(line.target))
+        return quoted(item->toolTip() == item->text() ? QString() : item->toolTip());
+    return quoted(widget(line.words[2])->toolTip());
+}
+
+QString Driver::showColour(const Line& line) {
+    QWidget* shown = widget(line.words[2]);
+    return QString::number(numberFromColour(shown->palette().color(colourRoles(shown).first)));
+}
+
+QString Driver::showFont(const Line& line) {
+    QWidget* shown = widget(line.words[2]);
+    const QFont font = shown->font();
+    QString value =
+        quoted(font.family()) + QStringLiteral(" %1 %2")
+                                    .arg(font.pointSize())
+                                    .arg(numberFromColour(shown->palette().color(colourRoles(shown).second)));
+    if (font.bold())
+        value += QStringLiteral(" bold");
+    if (font.italic())
+        value += QStringLiteral(" italic");
+    return value;
+}
+
+QString Driver::showItems(const Line& line) {
+    QStringList items;
+    if (auto* menu = qobject_cast<QMenu*>(line.target)) {
+        for (QAction* entry : menuEntries(menu))
+            items << entry->iconText();
+    } else if (auto* combo = qobject_cast<QComboBox*>(line.target)) {
+        for (int i = 0; i < combo->count(); ++i)
+            items << combo->itemText(i);
     } else {
-        throw ScriptError("unknown `show " + what.toStdString() + "`");
+        auto* listBox = as<QListWidget>(line.target, line.words[2], "show the items of");
+        for (int i = 0; i < listBox->count(); ++i)
+            items << listBox->item(i)->text();
     }
+    return list(items);
+}
+
+QString Driver::showIndex(const Line& line) {
+    if (auto* combo = qobject_cast<QComboBox*>(line.target))
+        return QString::number(combo->currentIndex());
+    auto* listBox = as<QListWidget>(line.target, line.words[2], "show the index of");
+    const auto selected = listBox->selectedItems();
+    return QString::number(selected.isEmpty() ? -1 : listBox->row(selected.constFirst()));
+}
+
+QString Driver::showScroll(const Line& line) {
+    const QAbstractScrollArea* view = windowView(line.words[2]);
+    const QScrollBar* across = view->horizontalScrollBar();
+    const QScrollBar* down = view->verticalScrollBar();
+    return QStringLiteral("%1 %2 %3 %4")
+        .arg(across->value())
+        .arg(down->value())
+        .arg(across->maximum())
+        .arg(down->maximum());
+}
+
+QString Driver::showCurrent(const Line& line) {
+    return as<QTabWidget>(line.target, line.words[2], "show the current page of")
+        ->currentWidget()
+        ->objectName();
 }
 
 } // namespace pagewick::drive
