@@ -46,7 +46,7 @@ constexpr MenuDecl kMenu[] = {
     {"GotoLine1", "&Go to Line…", "Edit20"},
 
     {"SecondWindow1", "&Text Area2", ""},
-    {"Show1", "&Show/Hide", "SecondWindow1"},
+    {"Show1", "S&how/Hide", "SecondWindow1"},
     {"Open2", "&Open", "SecondWindow1"},
     {"Save2", "&Save", "SecondWindow1"},
 

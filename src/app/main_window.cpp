@@ -89,11 +89,14 @@ void TForm1::showDocumentInTitle() {
                                  .fileName()
                                  .replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
         setWindowTitle(name.isEmpty() ? caption() : name + QStringLiteral("[*] — ") + caption());
-        setWindowModified(fileCommands_->hasUnsavedText());
+        if (!name.isEmpty())
+            setWindowModified(fileCommands_->hasUnsavedText());
     };
     fileCommands_->onDocumentChanged(title);
-    connect(memo1_->document(), &QTextDocument::modificationChanged, this,
-            [this] { setWindowModified(fileCommands_->hasUnsavedText()); });
+    connect(memo1_->document(), &QTextDocument::modificationChanged, this, [this] {
+        if (!fileCommands_->fileName().isEmpty()) // the caption alone has no place for the mark
+            setWindowModified(fileCommands_->hasUnsavedText());
+    });
     title();
 }
 
@@ -182,6 +185,14 @@ void TForm1::applyLayout(Layout layout) {
     store_.setLine(setini::kLayout, name);
     layoutCopy_.setLine(setini::kLayout, name);
     controls_.get<QWidget>(QStringLiteral("Panel6"))->move(geometry.aboutLeft, geometry.aboutTop);
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // Shown for the first time: the keys the user types go to the text, even over the About picture.
+    if (!shownBefore_ && memo1_->isVisibleTo(this))
+        memo1_->setFocus(Qt::ActiveWindowFocusReason);
+    shownBefore_ = true;
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {

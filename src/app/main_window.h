@@ -48,6 +48,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -80,6 +81,7 @@ private:
     bool settingsLoaded_ = false;
     bool initLoaded_ = false;
     bool snippetNamesLoaded_ = false;
+    bool shownBefore_ = false;
 
     SharedDialogs dialogs_{openDialogDesign(), saveDialogDesign(), 0, nullptr};
 

@@ -99,7 +99,6 @@ void TForm1::FormCreate() {
         setWindowState(Qt::WindowMaximized);
         controls_.get<QWidget>(QStringLiteral("Panel6"))->show();
         memo1_->show();
-        memo1_->setFocus(Qt::OtherFocusReason); // keys typed over the picture reach the text
     }
     // 12. The first run: only the setup is usable.
     if (layout.empty()) {

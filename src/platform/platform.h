@@ -53,7 +53,9 @@ public:
     virtual std::optional<int> runColourDialog(int startColour) = 0;
     virtual std::optional<FontChoice> runFontDialog(const FontChoice& start) = 0;
     virtual bool runPrinterSetupDialog(QPrinter& printer) = 0;
-    virtual bool runPrintDialog(QPrinter& printer) = 0;
+    // `folder` is the document's, where a file printed to is offered first; empty for a document
+    // without a file.
+    virtual bool runPrintDialog(QPrinter& printer, const QString& folder) = 0;
 
     // An error box captioned with the application title; the text ends with its full stop.
     virtual void showError(const QString& text) = 0;

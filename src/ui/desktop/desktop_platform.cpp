@@ -20,6 +20,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace pagewick {
 
 namespace {
@@ -163,9 +165,17 @@ bool DesktopPlatform::runPrinterSetupDialog(QPrinter& printer) {
     return dialog.exec() == QDialog::Accepted;
 }
 
-bool DesktopPlatform::runPrintDialog(QPrinter& printer) {
-    QPrintDialog dialog(&printer, window_);
-    return dialog.exec() == QDialog::Accepted;
+bool DesktopPlatform::runPrintDialog(QPrinter& printer, const QString& folder) {
+    // The dialog offers a file to print to in the current folder, which is the working folder: it is
+    // made while the folder where the user's files are is the current one, and runs after it is back.
+    std::optional<QPrintDialog> dialog;
+    const QString working = QDir::currentPath();
+    const FileDialogState ofDocument{{}, 1, {}, {}, folder};
+    QDir::setCurrent(
+        startFolder(ofDocument, {}, UserSettings().value(QString::fromUtf8(kLastFolderKey)).toString()));
+    dialog.emplace(&printer, window_);
+    QDir::setCurrent(working);
+    return dialog->exec() == QDialog::Accepted;
 }
 
 void DesktopPlatform::showError(const QString& text) {

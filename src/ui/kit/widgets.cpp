@@ -39,13 +39,13 @@ QAbstractButton* buttonCaptioned(const QWidget* panel, std::span<const char* con
     return nullptr;
 }
 
-// The shown button that stands to the right of the field on the same row, as "LI/DT" beside its item.
+// The shown button that stands on the field's row, as "LI/DT" beside its item or "Find line number:"
+// before its number.
 QAbstractButton* buttonBeside(const QWidget* panel, const QWidget* field) {
     if (field->parentWidget() != panel)
         return nullptr;
     for (auto* button : panel->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
-        if (button->isVisibleTo(panel) && button->isEnabled() && button->y() == field->y() &&
-            button->x() >= field->geometry().right())
+        if (button->isVisibleTo(panel) && button->isEnabled() && button->y() == field->y())
             return button;
     return nullptr;
 }

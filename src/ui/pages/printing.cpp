@@ -81,7 +81,7 @@ Printing::Printing(const PageContext& page) {
     page.onClick({"BitBtn17", "Print1"}, [&page, &holder] {
         holder.setText(page.text.memo().text());
         QPrinter& printer = page.dialogs.sharedPrinter();
-        if (!page.platform.runPrintDialog(printer))
+        if (!page.platform.runPrintDialog(printer, page.dialogs.save.folder))
             return;
         printPlainText(printer, holder.text(), QString::fromUtf8(kWindowCaption));
     });

@@ -5,16 +5,38 @@
 #include "ui/kit/user_settings.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QStatusBar>
 #include <QTimer>
+
+#include <functional>
 
 namespace pagewick {
 
 namespace {
 
 constexpr char kStatusLineKey[] = "statusLine";
+
+// Runs a function whenever the widget is shown or hidden by its own setting.
+class WhenShownOrHidden : public QObject {
+public:
+    WhenShownOrHidden(QWidget& widget, std::function<void()> changed)
+        : QObject(&widget), changed_(std::move(changed)) {
+        widget.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
+            changed_();
+        return false;
+    }
+
+private:
+    std::function<void()> changed_;
+};
 
 } // namespace
 
@@ -82,14 +104,18 @@ StatusLine::StatusLine(const PageContext& page) {
     showEncoding();
     showCaret();
 
+    // Shown while it is switched on and the text it follows is shown (not in the first-run setup).
     auto& item = page.get<QAction>("StatusLine1");
-    const bool on = UserSettings().value(QString::fromUtf8(kStatusLineKey), true).toBool();
-    item.setChecked(on);
-    bar->setHidden(!on);
-    page.onClick("StatusLine1", [&item, bar, showCaret] {
-        item.setChecked(!item.isChecked());
-        bar->setHidden(!item.isChecked());
+    item.setChecked(UserSettings().value(QString::fromUtf8(kStatusLineKey), true).toBool());
+    auto place = [&item, &text, bar, showCaret] {
+        bar->setHidden(!item.isChecked() || text.isHidden());
         showCaret();
+    };
+    new WhenShownOrHidden(text, place);
+    place();
+    page.onClick("StatusLine1", [&item, place] {
+        item.setChecked(!item.isChecked());
+        place();
         UserSettings().setValue(QString::fromUtf8(kStatusLineKey), item.isChecked());
     });
 }
