@@ -998,6 +998,15 @@ QString Driver::showTitle(const Line&) {
 QString Driver::showStatus(const Line&) {
     QStringList texts;
     const QStatusBar* status = window_->statusBar();
+    // While keys come fast the line follows a moment later: let it catch up.
+    const QDeadlineTimer deadline(std::chrono::seconds(1));
+    auto catchingUp = [status] {
+        const auto timers = status->findChildren<QTimer*>();
+        return std::any_of(timers.begin(), timers.end(),
+                           [](const QTimer* timer) { return timer->isActive(); });
+    };
+    while (catchingUp() && !deadline.hasExpired())
+        QTest::qWait(5);
     if (!status->isHidden())
         for (const QLabel* label : status->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
             if (label->isVisibleTo(status))

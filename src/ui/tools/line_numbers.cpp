@@ -10,6 +10,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTextBlock>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -31,7 +32,7 @@ public:
                 return;
             if (dy != 0)
                 scroll(0, dy);
-            else
+            else if (!withinCaretLine(rect))
                 update(0, rect.y(), width(), rect.height());
         });
         area.installEventFilter(this);
@@ -84,12 +85,26 @@ private:
         update();
     }
 
+    // Whether the text drawn anew lies within the caret's line, which kept its screen lines: typing
+    // there moves no number.
+    bool withinCaretLine(const QRect& rect) {
+        const QTextBlock line = area_.textCursor().block();
+        const int screenLines = line.layout() ? line.layout()->lineCount() : 0;
+        const bool same = line.blockNumber() == caretLine_ && screenLines == caretScreenLines_;
+        caretLine_ = line.blockNumber();
+        caretScreenLines_ = screenLines;
+        const QRectF shown = area_.shownRect(line);
+        return same && rect.top() >= shown.top() - 1 && rect.bottom() <= shown.bottom() + 1;
+    }
+
     void place() {
         const QRect inside = area_.contentsRect();
         setGeometry(inside.left(), inside.top(), area_.leftMargin(), inside.height());
     }
 
     TextArea& area_;
+    int caretLine_ = -1;
+    int caretScreenLines_ = -1;
 };
 
 } // namespace

@@ -5,12 +5,15 @@
 #include "ui/kit/user_settings.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMainWindow>
 #include <QStatusBar>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 namespace pagewick {
@@ -18,6 +21,7 @@ namespace pagewick {
 namespace {
 
 constexpr char kStatusLineKey[] = "statusLine";
+constexpr qint64 kFollowInterval = 100; // milliseconds
 
 // Runs a function whenever the widget is shown or hidden by its own setting.
 class WhenShownOrHidden : public QObject {
@@ -70,6 +74,12 @@ StatusLine::StatusLine(const PageContext& page) {
     };
     QLabel* caret = label();
     QLabel* selected = label();
+    // The two that change with every key keep one size, so that a new text is only drawn, never laid out.
+    const QFontMetrics metrics(caret->font());
+    caret->setFixedSize(metrics.horizontalAdvance(QStringLiteral("Ln 0000000, Col 0000000")),
+                        caret->sizeHint().height());
+    selected->setFixedSize(metrics.horizontalAdvance(QStringLiteral("000000000 selected")),
+                           selected->sizeHint().height());
     QLabel* encoding = label();
     QLabel* lineEnds = label();
     lineEnds->setText(QStringLiteral("CR LF")); // every document is written with them
@@ -78,10 +88,12 @@ StatusLine::StatusLine(const PageContext& page) {
     TextArea& text = page.text.memo();
     auto* pending = new QTimer(bar);
     pending->setSingleShot(true);
-    pending->setInterval(0);
-    auto showCaret = [&text, bar, caret, selected] {
+    auto* shownAt = new QElapsedTimer; // when the line last changed
+    QObject::connect(bar, &QObject::destroyed, [shownAt] { delete shownAt; });
+    auto showCaret = [&text, bar, caret, selected, shownAt] {
         if (bar->isHidden())
             return; // nothing to follow while the line is switched off
+        shownAt->start();
         const QTextCursor cursor = text.textCursor();
         caret->setText(
             QStringLiteral("Ln %1, Col %2").arg(cursor.blockNumber() + 1).arg(cursor.positionInBlock() + 1));
@@ -91,9 +103,12 @@ StatusLine::StatusLine(const PageContext& page) {
         selected->setVisible(length > 0);
     };
     QObject::connect(pending, &QTimer::timeout, bar, showCaret);
-    auto follow = [pending] {
+    // At once when the caret has been still, else at most every kFollowInterval while keys come fast:
+    // drawing the line for every key would cost as much as the typing.
+    auto follow = [pending, shownAt] {
         if (!pending->isActive())
-            pending->start();
+            pending->start(shownAt->isValid() ? std::max<qint64>(0, kFollowInterval - shownAt->elapsed())
+                                              : 0);
     };
     QObject::connect(&text, &QPlainTextEdit::cursorPositionChanged, bar, follow);
     QObject::connect(&text, &QPlainTextEdit::selectionChanged, bar, follow);
