@@ -79,6 +79,7 @@ constexpr MenuDecl kMenu[] = {
     {"N640x480pixels1", "&640 x 480 pixels", "Settings1", true, true},
     {"N800x600pixels1", "&800 x 600 pixels", "Settings1", true},
     {"N1024x768pixels1", "&1024 x 768 pixels", "Settings1", true},
+    {"FitWindow1", "Fit wi&ndow", "Settings1", true},
     {"", "", "Settings1"},
     {"MovePanels1", "&Move Panels", "Settings1"},
     {"Left51", "&Left +5", "MovePanels1"},

@@ -7,6 +7,7 @@
 #include "ui/kit/widgets.h"
 #include "ui/pages/pages.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -35,7 +36,9 @@ TForm1::TForm1(Platform& platform) : platform_(platform) {
     commands_.run([this] { FormCreate(); });
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    clientView().removeEventFilter(this);
+}
 
 void TForm1::buildWindow() {
     setWindowTitle(caption());
@@ -47,6 +50,7 @@ void TForm1::buildWindow() {
     auto* clientArea = new QWidget(this);
     clientArea->setObjectName(QStringLiteral("ClientArea"));
     setCentralWidget(scrolledClientArea(clientArea));
+    clientView().installEventFilter(this); // a fitted window follows its room
     buildControls(controls_, clientArea, windowRegions());
     buildMenu();
     resize(647, 467);                            // the design size, until start-up maximizes the window
@@ -61,7 +65,7 @@ void TForm1::buildWindow() {
     fileCommands_ = std::make_unique<FileCommands>(*mainText_, platform_, dialogs_.open, dialogs_.save);
     pageContext_.reset(new PageContext{controls_, commands_, platform_, *mainText_, *fileCommands_, dialogs_,
                                        store_, layoutCopy_, *clientArea, *this});
-    pages_ = buildPages(*pageContext_);
+    pages_ = std::make_unique<Pages>(*pageContext_);
     showDocumentInTitle();
     // Cut and Copy serve the text area that last had the focus; the snippet editor's text is copied
     // out of it with them.
@@ -135,7 +139,14 @@ void TForm1::connectCommands() {
     for (const auto& [item, page] : kPageJumps)
         onClickDo(item, [this, page = QString::fromUtf8(page)] { selectTabPage(page); });
     for (const Layout layout : {Layout::Small, Layout::Medium, Layout::Large})
-        onClickDo(geometryOf(layout).menuItem, [this, layout] { applyLayout(layout); });
+        onClickDo(geometryOf(layout).menuItem, [this, layout] {
+            applyLayout(layout);
+            rememberFitWindow(false);
+        });
+    onClickDo(kFitWindowItem, [this] {
+        fitWindow();
+        rememberFitWindow(true);
+    });
 }
 
 TextArea& TForm1::selectionArea() const {
@@ -170,9 +181,22 @@ void TForm1::selectTabPage(const QString& page) {
 }
 
 void TForm1::applyLayout(Layout layout) {
-    const LayoutGeometry& geometry = geometryOf(layout);
+    fitted_.reset();
+    arrange(geometryOf(layout), layout);
+}
+
+void TForm1::fitWindow() {
+    const QSize room = clientView().size();
+    fitted_ = fittedGeometry(room.width(), room.height());
+    arrange(*fitted_, kFitStoredAs);
+}
+
+void TForm1::arrange(const LayoutGeometry& geometry, Layout storedAs) {
     for (const Layout other : {Layout::Small, Layout::Medium, Layout::Large})
-        controls_.get<QAction>(QString::fromUtf8(geometryOf(other).menuItem))->setChecked(other == layout);
+        controls_.get<QAction>(QString::fromUtf8(geometryOf(other).menuItem))
+            ->setChecked(geometry.menuItem == std::string_view(geometryOf(other).menuItem));
+    controls_.get<QAction>(QString::fromUtf8(kFitWindowItem))
+        ->setChecked(geometry.menuItem == std::string_view(kFitWindowItem));
     auto* tagToolbar = controls_.get<QWidget>(QStringLiteral("Panel1"));
     tagToolbar->move(geometry.tagToolbarLeft, tagToolbar->y());
     auto* toolbar = controls_.get<QWidget>(QStringLiteral("Panel4"));
@@ -181,7 +205,7 @@ void TForm1::applyLayout(Layout layout) {
     tabPages->move(geometry.tabPagesLeft, tabPages->y());
     memo1_->resize(geometry.textAreaWidth, geometry.textAreaHeight);
     memo2_->resize(geometry.secondTextAreaWidth, geometry.secondTextAreaHeight);
-    const std::string name(layoutName(layout));
+    const std::string name(layoutName(storedAs));
     store_.setLine(setini::kLayout, name);
     layoutCopy_.setLine(setini::kLayout, name);
     controls_.get<QWidget>(QStringLiteral("Panel6"))->move(geometry.aboutLeft, geometry.aboutTop);
@@ -195,7 +219,36 @@ void TForm1::showEvent(QShowEvent* event) {
     shownBefore_ = true;
 }
 
+void TForm1::refitWindow() {
+    const QSize room = clientView().size();
+    const LayoutGeometry now = fittedGeometry(room.width(), room.height());
+    const LayoutGeometry was = *fitted_;
+    if (now == was)
+        return;
+    fitted_ = now;
+    // What the fit placed moves by the change of the fit, so that a nudge of the column stays; a size
+    // follows only where it is the fit's own, so that a text area shortened for the second one stays so.
+    auto follow = [](int size, int before, int after) { return size == before ? after : size; };
+    for (const auto& [region, left] : {std::pair{"Panel1", now.tagToolbarLeft - was.tagToolbarLeft},
+                                       std::pair{"PageControl1", now.tabPagesLeft - was.tabPagesLeft}}) {
+        auto* column = controls_.get<QWidget>(QString::fromUtf8(region));
+        column->move(column->x() + left, column->y());
+    }
+    auto* toolbar = controls_.get<QWidget>(QStringLiteral("Panel4"));
+    toolbar->resize(follow(toolbar->width(), was.toolbarWidth, now.toolbarWidth), toolbar->height());
+    memo1_->resize(follow(memo1_->width(), was.textAreaWidth, now.textAreaWidth),
+                   follow(memo1_->height(), was.textAreaHeight, now.textAreaHeight));
+    memo2_->resize(follow(memo2_->width(), was.secondTextAreaWidth, now.secondTextAreaWidth),
+                   follow(memo2_->height(), was.secondTextAreaHeight, now.secondTextAreaHeight));
+}
+
+QWidget& TForm1::clientView() const {
+    return *static_cast<QAbstractScrollArea*>(centralWidget())->viewport(); // see scrolledClientArea
+}
+
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (fitted_ && event->type() == QEvent::Resize && watched == &clientView())
+        refitWindow();
     // A key typed while the About picture covers the text area puts the picture away and goes on to
     // the text, as does a click on it.
     if (watched == memo1_ && event->type() == QEvent::KeyPress) {

@@ -16,10 +16,12 @@
 #include <QPointer>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace pagewick {
 
+class Pages;
 class TextArea;
 
 // The main window: every control, menu and pop-up panel of the editor, its start-up and its close.
@@ -31,8 +33,9 @@ public:
     explicit TForm1(Platform& platform);
     ~TForm1() override;
 
-    // A control, menu or menu item by its component name; nullptr when there is none.
-    QObject* control(const QString& name) const { return controls_.find(name); }
+    // A control, menu or menu item by its component name, with every control it holds; nullptr when
+    // there is none.
+    QObject* control(const QString& name) const { return controls_.reach(name); }
 
     // The window's caption, without the document's name that the title shows beside it.
     static QString caption() { return QString::fromUtf8(kWindowCaption); }
@@ -44,6 +47,9 @@ public:
     void openFile(const QString& path);
 
     void applyLayout(Layout layout);
+    // "Fit window": arranges the window by its client area's size, now and at every resize until
+    // another layout is applied.
+    void fitWindow();
     void selectTabPage(const QString& page);
 
 protected:
@@ -56,6 +62,11 @@ private:
     void buildMenu();
     void connectCommands();
     void showDocumentInTitle();
+
+    // Layouts: the regions placed, the check mark set and the layout line of set.ini written.
+    void arrange(const LayoutGeometry& geometry, Layout storedAs);
+    void refitWindow();
+    QWidget& clientView() const; // what shows of the client area: its size is the window's room
 
     // Start-up and close.
     void FormCreate();
@@ -91,7 +102,8 @@ private:
     std::unique_ptr<MainText> mainText_;
     std::unique_ptr<FileCommands> fileCommands_;
     std::unique_ptr<PageContext> pageContext_;
-    std::vector<std::unique_ptr<Page>> pages_;
+    std::unique_ptr<Pages> pages_;
+    std::optional<LayoutGeometry> fitted_; // while the window is fitted: the places of the last fit
 };
 
 } // namespace pagewick

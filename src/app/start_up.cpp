@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QRadioButton>
+#include <QScreen>
 
 namespace pagewick {
 
@@ -29,6 +30,17 @@ constexpr std::pair<const char*, Layout> kResolutionButtons[] = {
     {"RadioButton68", Layout::Medium},
     {"RadioButton69", Layout::Large},
 };
+
+constexpr char kFitWindowButton[] = "RadioButton84";
+
+// "Fit window" suits a screen larger than the largest layout, or one that is smaller than it in one
+// dimension only, such as a netbook's 1024 x 600.
+bool screenSuitsFitWindow(QSize screen) {
+    constexpr QSize largest(1024, 768);
+    const bool wider = screen.width() > largest.width(), taller = screen.height() > largest.height();
+    const bool narrower = screen.width() < largest.width(), lower = screen.height() < largest.height();
+    return wider || taller || narrower != lower;
+}
 
 constexpr const char* kMenus[] = {"File1", "Edit20", "SecondWindow1", "Program1", "Program2"};
 constexpr const char* kFirstRunHidden[] = {"Panel1", "Panel4", "PageControl1"};
@@ -61,6 +73,8 @@ void TForm1::FormCreate() {
         controls_.get<QRadioButton>(QStringLiteral("RadioButton68"))->setChecked(true);
     if (width > 950)
         controls_.get<QRadioButton>(QStringLiteral("RadioButton69"))->setChecked(true);
+    if (screenSuitsFitWindow(screen()->size()))
+        controls_.get<QRadioButton>(QString::fromUtf8(kFitWindowButton))->setChecked(true);
 
     // 4. Centre the first-run setup.
     auto* setup = controls_.get<Panel>(QStringLiteral("Panel43"));
@@ -92,8 +106,13 @@ void TForm1::FormCreate() {
     if (!layout.empty())
         setup->hide();
     // 10. The stored layout.
-    if (const auto known = layoutNamed(layout))
-        applyLayout(*known);
+    // The largest layout's name stands for "Fit window" too, when the user chose it.
+    if (const auto known = layoutNamed(layout)) {
+        if (*known == kFitStoredAs && fitWindowChosen())
+            fitWindow();
+        else
+            applyLayout(*known);
+    }
     // 11. A normal start: the About panel greets the user over the text area.
     if (!layout.empty()) {
         setWindowState(Qt::WindowMaximized);
@@ -136,6 +155,7 @@ void TForm1::BitBtn22Click() {
         controls_.get<QMenu>(QString::fromUtf8(menu))->menuAction()->setVisible(true);
     for (const char* region : kFirstRunHidden)
         controls_.get<QWidget>(QString::fromUtf8(region))->show();
+    const bool fit = controls_.get<QRadioButton>(QString::fromUtf8(kFitWindowButton))->isChecked();
     for (const auto& [button, layout] : kResolutionButtons) {
         if (controls_.get<QRadioButton>(QString::fromUtf8(button))->isChecked()) {
             store_.setLine(setini::kLayout, std::string(layoutName(layout)));
@@ -144,6 +164,12 @@ void TForm1::BitBtn22Click() {
             break;
         }
     }
+    if (fit) {
+        store_.setLine(setini::kLayout, std::string(layoutName(kFitStoredAs)));
+        fitWindow();
+        setWindowState(Qt::WindowMaximized);
+    }
+    rememberFitWindow(fit);
     controls_.get<QWidget>(QStringLiteral("Panel52"))->show(); // the tutorial prompt
     selectTabPage(QStringLiteral("TabSheet1"));
     memo1_->setFocus(Qt::OtherFocusReason);

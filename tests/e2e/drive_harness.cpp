@@ -94,7 +94,7 @@ DriveResult WorkFolder::drive(const std::string& script) const {
     QProcess process;
     process.setWorkingDirectory(dir_.path());
     auto environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QString::fromStdString(platform_));
     // The settings kept per user go to the working folder, never to the user's own.
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir_.path() + QStringLiteral("/.config"));
     process.setProcessEnvironment(environment);
@@ -105,6 +105,15 @@ DriveResult WorkFolder::drive(const std::string& script) const {
         throw std::runtime_error("pagewick-drive did not finish");
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
+}
+
+void WorkFolder::useScreen(int width, int height) {
+    // The offscreen platform reads its screens from a file named in its options.
+    const std::string screens = ".screens-" + std::to_string(width) + "x" + std::to_string(height) + ".json";
+    write(screens, R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": )" + std::to_string(width) +
+                       R"(, "height": )" + std::to_string(height) +
+                       R"(, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    platform_ = "offscreen:configfile=" + path(screens);
 }
 
 std::string deliveredFile(const std::string& relative) {

@@ -42,8 +42,12 @@ public:
 
     DriveResult drive(const std::string& script) const;
 
+    // Later scripts run on a screen of width x height pixels instead of the offscreen default 800 x 600.
+    void useScreen(int width, int height);
+
 private:
     QTemporaryDir dir_;
+    std::string platform_ = "offscreen";
 };
 
 // A file delivered with the editor, as the working folder starts with it.

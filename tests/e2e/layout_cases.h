@@ -1,6 +1,6 @@
 #pragma once
 
-// The three window layouts as a script sees them: what to show and what each layout prints.
+// The window layouts as a script sees them: what to show and what each layout prints.
 
 #include <string>
 #include <vector>
@@ -18,7 +18,11 @@ struct LayoutCase {
     int aboutCorner; // the About panel's left and top
 };
 
+// The three layouts of fixed places.
 extern const std::vector<LayoutCase> kLayouts;
+
+// "Fit window" in a client area of that many pixels: the largest layout's places computed from the room.
+LayoutCase fittedLayout(int roomWidth, int roomHeight);
 
 // Shows the layout menu's check marks and the bounds of every region a layout places.
 extern const char kLayoutShows[];

@@ -39,6 +39,8 @@ TEST(Sheets, EveryPageLooksAsCheckedIn) {
     const auto names = checkedInSheets();
     ASSERT_FALSE(names.empty());
     WorkFolder folder;
+    // On a screen of the smallest layout's kind, where the first-run setup preselects "640 x 480".
+    folder.useScreen(800, 600);
     folder.write("set.ini", settingsWithLayout("640 x 480"));
     std::string script = "start\n";
     for (const QString& name : names)
@@ -55,6 +57,48 @@ TEST(Sheets, EveryPageLooksAsCheckedIn) {
             continue;
         }
         EXPECT_EQ(now, readFile(checkedIn)) << "the sheet of " << name.toStdString();
+    }
+}
+
+// "Fit window" places the window's regions by the room the window gives: its sheets hold the window and
+// the regions in it, on a screen of each size (the controls within a region keep their places, which the
+// page sheets hold).
+struct FitScreen {
+    int width, height;
+};
+constexpr FitScreen kFitScreens[] = {{1280, 800}, {1920, 1080}, {1024, 600}};
+
+std::string fitSheetName(const FitScreen& screen) {
+    return "fit/window-" + std::to_string(screen.width) + "x" + std::to_string(screen.height) + ".sheet";
+}
+
+// The window's rows of a sheet of the window and of the regions directly in it.
+std::string windowAndRegions(const std::string& sheet) {
+    std::string rows;
+    for (const QString& line : QString::fromStdString(sheet).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        if (!line.startsWith(QStringLiteral("    ")))
+            rows += line.toStdString() + "\n";
+    return rows;
+}
+
+TEST(Sheets, FitWindowLooksAsCheckedInOnEachScreen) {
+    const bool update = qEnvironmentVariableIsSet("PAGEWICK_UPDATE_SHEETS");
+    for (const FitScreen& screen : kFitScreens) {
+        const std::string name = fitSheetName(screen);
+        SCOPED_TRACE(name);
+        WorkFolder folder;
+        folder.useScreen(screen.width, screen.height);
+        folder.write("set.ini", settingsWithLayout("1024 x 768"));
+        ASSERT_EQ(folder.drive("start\nclick FitWindow1\nsheet window window.sheet\n"), printed(""));
+        const std::string now = windowAndRegions(folder.read("window.sheet"));
+        const QString checkedIn = QStringLiteral(PAGEWICK_SHEETS "/") + QString::fromStdString(name);
+        if (update) {
+            QFile file(checkedIn);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(QByteArray::fromStdString(now));
+            continue;
+        }
+        EXPECT_EQ(now, readFile(checkedIn));
     }
 }
 
@@ -98,12 +142,27 @@ bool within(const std::vector<Row>& rows, const std::vector<std::size_t>& parent
 
 TEST(Sheets, EveryControlLiesInsideItsParentAndNoneCoversAShownSibling) {
     // The first-run setup shows only at a first start, and then nothing else of the window does.
-    for (const std::string layout : {"640 x 480", ""}) {
-        SCOPED_TRACE("layout line \"" + layout + "\"");
+    // "Fit window" is looked at on each screen of its sheets.
+    struct Case {
+        std::string layout;
+        FitScreen screen;
+        bool fit;
+    };
+    std::vector<Case> cases = {{"640 x 480", {800, 600}, false}, {"", {800, 600}, false}};
+    for (const FitScreen& screen : kFitScreens)
+        cases.push_back({"1024 x 768", screen, true});
+    for (const Case& test : cases) {
+        const std::string& layout = test.layout;
+        SCOPED_TRACE("layout line \"" + layout + "\"" +
+                     (test.fit ? " fitted on " + fitSheetName(test.screen) : ""));
         const bool firstRun = layout.empty();
         WorkFolder folder;
+        if (test.fit)
+            folder.useScreen(test.screen.width, test.screen.height);
         folder.write("set.ini", settingsWithLayout(layout));
-        ASSERT_EQ(folder.drive("start\nsheet window window.sheet\n"), printed(""));
+        ASSERT_EQ(folder.drive(std::string("start\n") + (test.fit ? "click FitWindow1\n" : "") +
+                               "sheet window window.sheet\n"),
+                  printed(""));
         const std::vector<Row> rows = parseSheet(folder.read("window.sheet"));
         ASSERT_GT(rows.size(), 100u);
 
@@ -126,6 +185,12 @@ TEST(Sheets, EveryControlLiesInsideItsParentAndNoneCoversAShownSibling) {
                             row.top + row.height <= parent.height)
                     << row.name << " " << row.left << "," << row.top << " " << row.width << "x" << row.height
                     << " does not lie inside " << parent.name << " " << parent.width << "x" << parent.height;
+            } else if (test.fit && row.shown) {
+                // Fitted, the regions keep inside the window: nothing to scroll to.
+                EXPECT_TRUE(row.left >= 0 && row.left + row.width <= parent.width &&
+                            row.top + row.height <= parent.height)
+                    << row.name << " " << row.left << "," << row.top << " " << row.width << "x" << row.height
+                    << " does not lie inside the window " << parent.width << "x" << parent.height;
             }
             for (std::size_t j = i + 1; j < rows.size(); ++j) {
                 const Row& other = rows[j];

@@ -43,10 +43,12 @@ std::string regionLines(bool setup, bool tutorialPrompt) {
 
 TEST(StartUp, FirstRunShowsOnlyTheSetup) {
     WorkFolder folder;
+    folder.useScreen(800, 600); // where "Fit window" is not preselected
     EXPECT_EQ(folder.drive(std::string("start\n") + kRegionShows + R"(show bounds Panel43
 show checked RadioButton67
 show checked RadioButton68
 show checked RadioButton69
+show checked RadioButton84
 show caption window
 show boxes
 close
@@ -56,6 +58,7 @@ show boxes
 checked RadioButton67 = true
 checked RadioButton68 = false
 checked RadioButton69 = false
+checked RadioButton84 = false
 caption window = "Halvorn Software's Scrivly Version 2.4"
 boxes =
 boxes =

@@ -248,7 +248,7 @@ show text Edit30
               printed(R"(caption File1 = "File"
 caption SaveAs1 = "Save As"
 items Program2 = "Help" "About" "Tutorial" "Settings" "Check page"
-items Settings1 = "Text area color" "Font" "Wordwrap" "Browser" "640 x 480 pixels" "800 x 600 pixels" "1024 x 768 pixels" "Move Panels" "Cut and Paste for me" "Highlight HTML" "Status line" "Zoom In" "Zoom Out" "Reset Zoom" "Line numbers"
+items Settings1 = "Text area color" "Font" "Wordwrap" "Browser" "640 x 480 pixels" "800 x 600 pixels" "1024 x 768 pixels" "Fit window" "Move Panels" "Cut and Paste for me" "Highlight HTML" "Status line" "Zoom In" "Zoom Out" "Reset Zoom" "Line numbers"
 text Edit30 = "Hi"
 )"));
 }

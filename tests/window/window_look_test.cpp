@@ -57,6 +57,7 @@ protected:
 
     // The window's named controls, in the order they were made.
     std::vector<QWidget*> namedControls() const {
+        window_->control(QStringLiteral("PageControl1")); // reached by name, every tab page is built
         std::vector<QWidget*> controls;
         for (QWidget* widget : window_->findChildren<QWidget*>())
             if (!widget->objectName().isEmpty() && window_->control(widget->objectName()) == widget)

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QColor>
+#include <QEvent>
 #include <QFont>
 #include <QGroupBox>
 #include <QImageReader>
@@ -14,15 +15,117 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <string_view>
 
 namespace pagewick {
 
+struct ControlRegistry::Declared {
+    std::span<const ControlDecl> table;
+    std::function<void()> build;
+    QStringList holders; // the parents of its rows that it does not declare itself
+};
+
+// Builds the declared tables a widget holds when the widget shows for the first time.
+class ControlRegistry::FirstShow : public QObject {
+public:
+    explicit FirstShow(const ControlRegistry& registry) : registry_(registry) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            watched->removeEventFilter(this);
+            registry_.buildWithin(*static_cast<QWidget*>(watched));
+        }
+        return false;
+    }
+
+private:
+    const ControlRegistry& registry_;
+};
+
+ControlRegistry::ControlRegistry() : firstShow_(std::make_unique<FirstShow>(*this)) {}
+
+ControlRegistry::~ControlRegistry() = default;
+
 void ControlRegistry::add(const QString& name, QObject* control) {
-    if (controls_.contains(name))
+    if (controls_.contains(name) || declared_.contains(name))
         throw std::logic_error("two controls named " + name.toStdString());
     control->setObjectName(name);
     controls_.insert(name, control);
+}
+
+void ControlRegistry::declare(std::span<const ControlDecl> table, std::function<void()> build) {
+    auto declared = std::make_shared<Declared>(Declared{table, std::move(build), {}});
+    QStringList names;
+    for (const auto& decl : table) {
+        const QString name = QString::fromUtf8(decl.name);
+        if (controls_.contains(name) || declared_.contains(name) || names.contains(name))
+            throw std::logic_error("two controls named " + name.toStdString());
+        const QString parent = QString::fromUtf8(decl.parent);
+        if (!parent.isEmpty() && !names.contains(parent)) {
+            if (!controls_.contains(parent) && !declared_.contains(parent))
+                throw std::logic_error(std::string("parent ") + decl.parent + " of " + decl.name +
+                                       " is not declared before it");
+            if (!declared->holders.contains(parent))
+                declared->holders << parent;
+        }
+        names << name;
+    }
+    for (const QString& name : names)
+        declared_.insert(name, declared);
+    pending_.push_back(declared);
+    for (const QString& holder : declared->holders)
+        if (auto* widget = qobject_cast<QWidget*>(controls_.value(holder)))
+            widget->installEventFilter(firstShow_.get());
+}
+
+QObject* ControlRegistry::find(const QString& name) const {
+    if (const auto declared = declared_.value(name))
+        build(declared);
+    return controls_.value(name);
+}
+
+QObject* ControlRegistry::reach(const QString& name) const {
+    QObject* control = find(name);
+    if (auto* widget = qobject_cast<QWidget*>(control))
+        buildWithin(*widget);
+    return control;
+}
+
+void ControlRegistry::build(const std::shared_ptr<Declared>& declared) const {
+    const auto pending = std::find(pending_.begin(), pending_.end(), declared);
+    if (pending == pending_.end())
+        return; // being built
+    pending_.erase(pending);
+    for (const auto& decl : declared->table)
+        declared_.remove(QString::fromUtf8(decl.name));
+    declared->build();
+    for (const auto& decl : declared->table) {
+        auto* widget = qobject_cast<QWidget*>(controls_.value(QString::fromUtf8(decl.name)));
+        if (!widget)
+            throw std::logic_error(std::string(decl.name) + " is declared but was not built");
+        for (const auto& built : onBuilt_)
+            built(*widget);
+    }
+}
+
+void ControlRegistry::buildWithin(const QWidget& holder) const {
+    // Building one table may declare or build others: look again after each.
+    for (bool built = true; built;) {
+        built = false;
+        for (const auto& declared : pending_) {
+            const bool within = std::any_of(
+                declared->holders.begin(), declared->holders.end(), [this, &holder](const QString& name) {
+                    auto* widget = qobject_cast<QWidget*>(controls_.value(name));
+                    return widget && (widget == &holder || holder.isAncestorOf(widget));
+                });
+            if (within) {
+                build(std::shared_ptr<Declared>(declared));
+                built = true;
+                break;
+            }
+        }
+    }
 }
 
 QColor colourFromNumber(int number) {
@@ -292,6 +395,8 @@ void buildControls(ControlRegistry& registry, QWidget* clientArea, std::span<con
             widget->setToolTip(QString::fromUtf8(decl.hint));
         if (!decl.visible)
             widget->setVisible(false);
+        else if (decl.kind != ControlKind::TabSheet && parent->isVisible())
+            widget->show(); // made on a shown parent, it shows as one made before the parent showed
     }
     nameForScreenReaders(registry, table);
 }

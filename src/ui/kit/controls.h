@@ -12,9 +12,12 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
+#include <memory>
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 class QColor;
 class QFont;
@@ -171,10 +174,33 @@ constexpr ControlDecl tabSheet(const char* name, const char* parent, const char*
 } // namespace rows
 
 // Every named control of the window, by component name: widgets, menus and menu items.
+//
+// A table may be declared before its widgets are built: its names are taken at once, and its widgets
+// are built the first time one of its names is looked up, or the first time the widget that holds the
+// table shows. Whoever looks a control up finds it as if it had been built at start.
 class ControlRegistry {
 public:
+    ControlRegistry();
+    ~ControlRegistry();
+    ControlRegistry(const ControlRegistry&) = delete;
+    ControlRegistry& operator=(const ControlRegistry&) = delete;
+
     void add(const QString& name, QObject* control);
-    QObject* find(const QString& name) const { return controls_.value(name); }
+
+    // Takes the names of a table whose widgets `build` makes later, through buildControls with the same
+    // table. Fails as building would: a name taken twice, or a parent that is neither a row before its
+    // child nor a control already built or declared.
+    void declare(std::span<const ControlDecl> table, std::function<void()> build);
+
+    // The control of that name, nullptr when there is none; a declared control is built first, with
+    // the rest of its table.
+    QObject* find(const QString& name) const;
+    // As find; besides, every table declared within the control is built, so that a control reached
+    // from outside (a script, a test) holds all it holds.
+    QObject* reach(const QString& name) const;
+
+    // Calls `built` with each widget that a declared table makes from now on.
+    void onBuilt(std::function<void(QWidget&)> built) { onBuilt_.push_back(std::move(built)); }
 
     template <class T> T* get(const QString& name) const {
         T* control = qobject_cast<T*>(find(name));
@@ -184,7 +210,16 @@ public:
     }
 
 private:
+    struct Declared;
+    class FirstShow;
+    void build(const std::shared_ptr<Declared>& table) const;
+    void buildWithin(const QWidget& holder) const;
+
     QHash<QString, QPointer<QObject>> controls_;
+    mutable QHash<QString, std::shared_ptr<Declared>> declared_; // a declared name's table, until built
+    mutable std::vector<std::shared_ptr<Declared>> pending_;     // the tables not built yet, in order
+    std::unique_ptr<FirstShow> firstShow_;
+    std::vector<std::function<void(QWidget&)>> onBuilt_;
 };
 
 // A font the window's design names. The design's fonts are narrow, so the desktop's nearest font is

@@ -53,6 +53,10 @@ private:
 
 } // namespace
 
+QSize clientRoom(const QWidget& clientArea) {
+    return clientArea.parentWidget()->size(); // the scroll area's viewport
+}
+
 QWidget* scrolledClientArea(QWidget* clientArea) {
     auto* scroll = new QScrollArea(clientArea->parentWidget());
     scroll->setFrameShape(QFrame::NoFrame);

@@ -1,5 +1,6 @@
 #pragma once
 
+class QSize;
 class QWidget;
 
 namespace pagewick {
@@ -8,5 +9,8 @@ namespace pagewick {
 // least as large as its shown controls reach, so that a window smaller than its layout scrolls to every
 // region; a window larger than that shows no scroll bar, and every control stands where it is placed.
 QWidget* scrolledClientArea(QWidget* clientArea);
+
+// What shows of a client area that scrolledClientArea placed: its size is the room the window gives.
+QSize clientRoom(const QWidget& clientArea);
 
 } // namespace pagewick

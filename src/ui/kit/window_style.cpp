@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QIconEngine>
 #include <QMainWindow>
 #include <QStyle>
 #include <QStyleFactory>
@@ -102,11 +103,48 @@ void dressMainWindows(QApplication& application) {
     application.installEventFilter(new MainWindowDresser(&application));
 }
 
+namespace {
+
+// The window icon's pictures, read from their files the first time a desktop asks for one, not when
+// the program starts: a desktop that shows no icons never reads them.
+class WindowIconEngine : public QIconEngine {
+public:
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return pictures().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
+        return pictures().pixmap(size, scale, mode, state);
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        pictures().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return pictures().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (const int size : kWindowIconSizes)
+            sizes << QSize(size, size);
+        return sizes;
+    }
+    QIconEngine* clone() const override { return new WindowIconEngine(*this); }
+
+private:
+    const QIcon& pictures() {
+        if (pictures_.isNull())
+            for (const int size : kWindowIconSizes)
+                pictures_.addFile(QStringLiteral(":/artwork/window_icon_%1.png").arg(size),
+                                  QSize(size, size));
+        return pictures_;
+    }
+
+    QIcon pictures_;
+};
+
+} // namespace
+
 QIcon windowIcon() {
-    QIcon icon;
-    for (const int size : kWindowIconSizes)
-        icon.addFile(QStringLiteral(":/artwork/window_icon_%1.png").arg(size), QSize(size, size));
-    return icon;
+    return QIcon(new WindowIconEngine);
 }
 
 } // namespace pagewick

@@ -93,6 +93,10 @@ std::vector<std::string> entriesOf(const QComboBox& combo) {
 
 } // namespace
 
+std::span<const ControlDecl> DivisionsPage::controls() {
+    return kControls;
+}
+
 DivisionsPage::DivisionsPage(const PageContext& page)
     : page_(page), background_(built(page), "Panel25", "Edit53"), font_(page, "Panel24", "Edit52"),
       rememberedFont_(kFirstRememberedFont) {

@@ -13,6 +13,8 @@ namespace pagewick {
 class DivisionsPage : public Page {
 public:
     explicit DivisionsPage(const PageContext& page);
+    // The table of its controls, which the list of pages declares before the page is built.
+    static std::span<const ControlDecl> controls();
 
 private:
     DivisionColours colours() const;

@@ -15,21 +15,16 @@ ExamplePageWriter::ExamplePageWriter(const PageContext& page) {
     MainText& text = page.text;
     auto& panel = page.get<QWidget>("Panel50");
     const auto& kind = page.get<LineEdit>("Edit93");
-    auto& linkPicture = page.get<LineEdit>("Edit98");
-    const auto frames = frameSettings(page);
-    const auto pageSwitch = pageSwitchSettings(page);
-    const auto movingPicture = movingPictureSettings(page);
-    const auto clickText = clickTextSettings(page);
-    const auto remoteWindow = remoteWindowSettings(page);
-    const auto application = applicationSettings(page);
 
-    page.onClick("Button80", [=, &text, &panel, &kind, &linkPicture] { // "OK"
-        const ExamplePageFields fields{frames(),    pageSwitch(),   movingPicture(),
-                                       clickText(), remoteWindow(), application()};
+    page.onClick("Button80", [&page, &text, &panel, &kind] { // "OK"
+        // The tabs whose fields it reads are looked up here, so that they are built when first needed.
+        const ExamplePageFields fields{frameSettings(page)(),         pageSwitchSettings(page)(),
+                                       movingPictureSettings(page)(), clickTextSettings(page)(),
+                                       remoteWindowSettings(page)(),  applicationSettings(page)()};
         if (const auto written = examplePage(textOf(kind), fields)) {
             text.replaceAll(QString::fromStdString(written->text));
             if (written->resetsLinkPicture)
-                setTextOf(linkPicture, kPlaceholderPicture);
+                setTextOf(page.get<LineEdit>("Edit98"), kPlaceholderPicture);
         }
         panel.hide();
     });

@@ -91,6 +91,10 @@ constexpr std::pair<const char*, RadioStart> kRadioStarts[] = {
 
 } // namespace
 
+std::span<const ControlDecl> FormsPage::controls() {
+    return kControls;
+}
+
 FormsPage::FormsPage(const PageContext& page) {
     page.build(kControls);
     MainText& text = page.text;

@@ -10,6 +10,8 @@ namespace pagewick {
 class FormsPage : public Page {
 public:
     explicit FormsPage(const PageContext& page);
+    // The table of its controls, which the list of pages declares before the page is built.
+    static std::span<const ControlDecl> controls();
 
 private:
     FormsPanels panels_;

@@ -84,6 +84,10 @@ std::function<FrameFields()> frameSettings(const PageContext& page) {
     };
 }
 
+std::span<const ControlDecl> FramesSoundPage::controls() {
+    return kControls;
+}
+
 FramesSoundPage::FramesSoundPage(const PageContext& page) {
     page.build(kControls);
     MainText& text = page.text;

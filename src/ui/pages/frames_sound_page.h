@@ -12,6 +12,8 @@ namespace pagewick {
 class FramesSoundPage : public Page {
 public:
     explicit FramesSoundPage(const PageContext& page);
+    // The table of its controls, which the list of pages declares before the page is built.
+    static std::span<const ControlDecl> controls();
 };
 
 // Reads the frame settings as the tab shows them at the moment of the call; the controls are resolved

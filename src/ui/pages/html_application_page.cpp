@@ -104,6 +104,10 @@ std::function<ApplicationFields()> applicationSettings(const PageContext& page) 
     };
 }
 
+std::span<const ControlDecl> HtmlApplicationPage::controls() {
+    return kControls;
+}
+
 HtmlApplicationPage::HtmlApplicationPage(const PageContext& page) {
     page.build(kControls);
     requestPageOnClick(page, "BitBtn31", kApplicationKind); // "Make"

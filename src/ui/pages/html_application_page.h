@@ -11,6 +11,8 @@ namespace pagewick {
 class HtmlApplicationPage : public Page {
 public:
     explicit HtmlApplicationPage(const PageContext& page);
+    // The table of its controls, which the list of pages declares before the page is built.
+    static std::span<const ControlDecl> controls();
 };
 
 // Reads the tab's controls as they are at the moment of the call; the controls are resolved here, once.

@@ -64,6 +64,10 @@ constexpr std::pair<const char*, Alignment> kAlignments[] = {
 
 } // namespace
 
+std::span<const ControlDecl> HtmlPage::controls() {
+    return kControls;
+}
+
 HtmlPage::HtmlPage(const PageContext& page) {
     page.build(kControls);
     MainText& text = page.text;

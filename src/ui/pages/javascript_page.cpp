@@ -57,6 +57,10 @@ constexpr std::pair<const char*, StatementKind> kKinds[] = {
 
 } // namespace
 
+std::span<const ControlDecl> JavaScriptPage::controls() {
+    return kControls;
+}
+
 JavaScriptPage::JavaScriptPage(const PageContext& page) {
     page.build(kControls);
     MainText& text = page.text;

@@ -44,6 +44,10 @@ constexpr std::pair<const char*, MetaName> kMetaNames[] = {
 
 } // namespace
 
+std::span<const ControlDecl> MetaScrollPage::controls() {
+    return kControls;
+}
+
 MetaScrollPage::MetaScrollPage(const PageContext& page) {
     page.build(kControls);
     MainText& text = page.text;

@@ -8,6 +8,8 @@ namespace pagewick {
 class MetaScrollPage : public Page {
 public:
     explicit MetaScrollPage(const PageContext& page);
+    // The table of its controls, which the list of pages declares before the page is built.
+    static std::span<const ControlDecl> controls();
 };
 
 } // namespace pagewick

@@ -70,6 +70,10 @@ constexpr std::pair<const char*, LinkTarget> kTargets[] = {
 
 } // namespace
 
+std::span<const ControlDecl> MouseOverPage::controls() {
+    return kControls;
+}
+
 MouseOverPage::MouseOverPage(const PageContext& page) {
     page.build(kControls);
     MainText& text = page.text;

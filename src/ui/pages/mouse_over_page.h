@@ -9,6 +9,8 @@ namespace pagewick {
 class MouseOverPage : public Page {
 public:
     explicit MouseOverPage(const PageContext& page);
+    // The table of its controls, which the list of pages declares before the page is built.
+    static std::span<const ControlDecl> controls();
 
 private:
     // "Don't show this message again" was ticked when the reminder was closed; lasts until the end.

@@ -43,30 +43,43 @@ template <class P> std::unique_ptr<Page> make(const PageContext& context) {
     return std::make_unique<P>(context);
 }
 
+// A page of the list: built with the window, or, when it names the table of its controls, when first
+// needed.
+struct PageEntry {
+    constexpr PageEntry(PageMaker maker) : make(maker) {}
+    constexpr PageEntry(PageMaker maker, std::span<const ControlDecl> (*table)())
+        : make(maker), table(table) {}
+
+    PageMaker make;
+    std::span<const ControlDecl> (*table)() = nullptr;
+};
+
+template <class P> constexpr PageEntry whenNeeded{make<P>, &P::controls};
+
 // The pages of the window. A new page is one line here.
-constexpr PageMaker kPages[] = {
+constexpr PageEntry kPages[] = {
     make<TagToolbar>,
     make<PageBodyPanels>,
-    make<HtmlPage>,
+    whenNeeded<HtmlPage>,
     make<ViewSettings>,
     make<SecondTextArea>,
     make<FindLine>,
     make<Printing>,
     make<ListBuilderPanel>,
     make<HelpCommands>,
-    make<FormsPage>,
-    make<JavaScriptPage>,
+    whenNeeded<FormsPage>,
+    whenNeeded<JavaScriptPage>,
     make<SnippetLibraryPage>,
-    make<SlidingTextPage>,
-    make<DivisionsPage>,
+    whenNeeded<SlidingTextPage>,
+    whenNeeded<DivisionsPage>,
     // The warning panel comes before the tabs that request pages, and its "OK" after them.
     make<ExampleRequest>,
-    make<MetaScrollPage>,
-    make<FramesSoundPage>,
-    make<ScriptletsPage>,
-    make<MouseOverPage>,
-    make<RemoteWindowPage>,
-    make<HtmlApplicationPage>,
+    whenNeeded<MetaScrollPage>,
+    whenNeeded<FramesSoundPage>,
+    whenNeeded<ScriptletsPage>,
+    whenNeeded<MouseOverPage>,
+    whenNeeded<RemoteWindowPage>,
+    whenNeeded<HtmlApplicationPage>,
     make<ExamplePageWriter>,
     make<PageCheck>,
     make<StandardShortcuts>,
@@ -83,11 +96,16 @@ constexpr PageMaker kPages[] = {
 
 } // namespace
 
-std::vector<std::unique_ptr<Page>> buildPages(const PageContext& context) {
-    std::vector<std::unique_ptr<Page>> pages;
-    for (const PageMaker maker : kPages)
-        pages.push_back(maker(context));
-    return pages;
+Pages::Pages(const PageContext& context) {
+    // Declared first, a tab page is built when a page before it in the list looks up one of its
+    // controls, as if it had been built before.
+    for (const PageEntry& entry : kPages)
+        if (entry.table)
+            context.controls.declare(
+                entry.table(), [this, &context, make = entry.make] { built_.push_back(make(context)); });
+    for (const PageEntry& entry : kPages)
+        if (!entry.table)
+            built_.push_back(entry.make(context));
 }
 
 } // namespace pagewick

@@ -47,6 +47,10 @@ std::function<RemoteWindowFields()> remoteWindowSettings(const PageContext& page
     };
 }
 
+std::span<const ControlDecl> RemoteWindowPage::controls() {
+    return kControls;
+}
+
 RemoteWindowPage::RemoteWindowPage(const PageContext& page) {
     page.build(kControls);
     requestPageOnClick(page, "Button84", kRemoteWindowKind); // "MakeScript"

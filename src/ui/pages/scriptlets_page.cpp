@@ -89,6 +89,10 @@ std::function<ClickTextFields()> clickTextSettings(const PageContext& page) {
     };
 }
 
+std::span<const ControlDecl> ScriptletsPage::controls() {
+    return kControls;
+}
+
 ScriptletsPage::ScriptletsPage(const PageContext& page) {
     page.build(kControls);
     MainText& text = page.text;

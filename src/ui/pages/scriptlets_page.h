@@ -11,6 +11,8 @@ namespace pagewick {
 class ScriptletsPage : public Page {
 public:
     explicit ScriptletsPage(const PageContext& page);
+    // The table of its controls, which the list of pages declares before the page is built.
+    static std::span<const ControlDecl> controls();
 };
 
 // Read the fields of the tab's example pages as they are at the moment of the call; the controls are

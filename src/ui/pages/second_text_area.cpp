@@ -6,8 +6,10 @@
 #include "settings/set_ini_lines.h"
 #include "settings/settings_store.h"
 #include "ui/kit/layouts.h"
+#include "ui/kit/scrolled_client_area.h"
 #include "ui/kit/shared_dialogs.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QPushButton>
 
@@ -35,6 +37,11 @@ SecondTextArea::SecondTextArea(const PageContext& page) {
             return;
         area.hide();
         state.setText(QStringLiteral("Show"));
+        if (page.get<QAction>(kFitWindowItem).isChecked()) {
+            const QSize room = clientRoom(page.clientArea);
+            main.resize(main.width(), fittedGeometry(room.width(), room.height()).textAreaHeight);
+            return;
+        }
         const auto layout = layoutNamed(page.layoutCopy.line(setini::kLayout));
         if (!layout)
             return;

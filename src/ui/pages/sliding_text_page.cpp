@@ -66,6 +66,10 @@ const PageContext& built(const PageContext& page) {
 
 } // namespace
 
+std::span<const ControlDecl> SlidingTextPage::controls() {
+    return kControls;
+}
+
 SlidingTextPage::SlidingTextPage(const PageContext& page) : font_(built(page), "Panel39", "Edit68") {
     const MarqueeFields design;
     font_.setHex(design.fontHex);

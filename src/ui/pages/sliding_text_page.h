@@ -9,6 +9,8 @@ namespace pagewick {
 class SlidingTextPage : public Page {
 public:
     explicit SlidingTextPage(const PageContext& page);
+    // The table of its controls, which the list of pages declares before the page is built.
+    static std::span<const ControlDecl> controls();
 
 private:
     Swatch font_; // "Font" Panel39 over Edit68

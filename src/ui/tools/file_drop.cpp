@@ -29,6 +29,11 @@ FileDrop::FileDrop(const PageContext& page) : page_(page) {
     page.window.installEventFilter(this);
     for (TextArea* area : page.window.findChildren<TextArea*>())
         area->viewport()->installEventFilter(this);
+    // And those of the pages built later.
+    page.controls.onBuilt([this](QWidget& widget) {
+        if (auto* area = qobject_cast<TextArea*>(&widget))
+            area->viewport()->installEventFilter(this);
+    });
 }
 
 bool FileDrop::eventFilter(QObject*, QEvent* event) {
