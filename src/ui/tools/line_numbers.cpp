@@ -25,7 +25,7 @@ constexpr int kPadding = 4; // pixels either side of the numbers
 class Gutter : public QWidget {
 public:
     explicit Gutter(TextArea& area) : QWidget(&area), area_(area) {
-        connect(&area, &QPlainTextEdit::blockCountChanged, this, [this] { fit(); });
+        connect(&area, &QPlainTextEdit::blockCountChanged, this, [this] { fit(false); });
         connect(&area, &TextArea::shownFontChanged, this, [this] { fit(); });
         connect(&area, &QPlainTextEdit::updateRequest, this, [this](const QRect& rect, int dy) {
             if (!isVisible())
@@ -71,7 +71,9 @@ protected:
 
 private:
     // The gutter as wide as the largest number needs, beside the text.
-    void fit() {
+    // The text area draws the lines that moved and says so (updateRequest); a repaint of all numbers is
+    // needed only when the gutter's width or font changed.
+    void fit(bool repaint = true) {
         int width = 0;
         if (!isHidden()) {
             const int digits = static_cast<int>(QString::number(std::max(1, area_.blockCount())).size());
@@ -79,10 +81,13 @@ private:
                 QFontMetrics(area_.shownFont()).horizontalAdvance(QLatin1Char('9')) * std::max(2, digits) +
                 2 * kPadding;
         }
-        if (width != area_.leftMargin())
+        if (width != area_.leftMargin()) {
             area_.setLeftMargin(width);
+            repaint = true;
+        }
         place();
-        update();
+        if (repaint)
+            update();
     }
 
     // Whether the text drawn anew lies within the caret's line, which kept its screen lines: typing
