@@ -9,6 +9,7 @@
 #include "document/recovery.h"
 #include "document/text_area.h"
 #include "sample_text.h"
+#include "support/recording_platform.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -19,40 +20,13 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace {
-
-// The one box a failed copy shows; nothing else is asked.
-class SilentPlatform : public pagewick::Platform {
-public:
-    std::optional<QString> runOpenDialog(pagewick::FileDialogState&) override { return {}; }
-    std::optional<QString> runSaveDialog(pagewick::FileDialogState&, const QString&) override { return {}; }
-    std::optional<int> runColourDialog(int) override { return {}; }
-    std::optional<pagewick::FontChoice> runFontDialog(const pagewick::FontChoice&) override { return {}; }
-    bool runPrinterSetupDialog(QPrinter&) override { return false; }
-    bool runPrintDialog(QPrinter&) override { return false; }
-    void showError(const QString& text) override {
-        std::fprintf(stderr, "recovery_stall: %s\n", qPrintable(text));
-        std::exit(1);
-    }
-    void showMessage(const QString&, const QString&) override {}
-    pagewick::UnsavedAnswer askUnsaved(const QString&) override { return pagewick::UnsavedAnswer::Cancel; }
-    pagewick::RecoverAnswer askRecover(const QString&) override { return pagewick::RecoverAnswer::Later; }
-    bool askChanged(pagewick::ChangedQuestion, const QString&) override { return false; }
-    bool askOpenBinary(const QString&) override { return false; }
-    bool shellOpen(const QString&) override { return true; }
-    QString ownProgram(const QString&) const override { return {}; }
-    void startProgram(const QString&) override {}
-};
-
-} // namespace
-
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication application(argc, argv);
     const int runs = argc > 1 ? std::atoi(argv[1]) : 5;
     QTemporaryDir state;
-    SilentPlatform platform;
+    pagewick::RecordingPlatform platform; // a copy that cannot be written is a box
 
     pagewick::TextArea area;
     area.resize(569, 505);
@@ -94,6 +68,11 @@ int main(int argc, char** argv) {
         // The event loop runs while the writer works, until the copy is in the folder.
         while (!QFile::exists(copy)) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+            if (!platform.boxes.isEmpty()) {
+                std::fprintf(stderr, "recovery_stall: %s\n",
+                             qPrintable(platform.boxes.join(QLatin1Char(' '))));
+                return 1;
+            }
             if (clock.elapsed() > 60000) {
                 std::fprintf(stderr, "recovery_stall: no copy after a minute\n");
                 return 1;

@@ -8,6 +8,10 @@ namespace pagewick {
 
 namespace {
 
+// The licence, as the version names it.
+constexpr char kLicence[] =
+    "License GPL-3.0-or-later: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>";
+
 constexpr char kUsage[] = "pagewick [options] [FILE]";
 
 // The options, built the same way for every reading.
@@ -100,7 +104,8 @@ CommandLineAnswer readCommandLine(const QByteArrayList& rawArguments, const QStr
         return answer;
     }
     if (parser.isSet(options.version)) {
-        answer.output = QStringLiteral("Pagewick 2.4\nQt %1\n").arg(QString::fromLatin1(qVersion()));
+        answer.output = QStringLiteral("Pagewick 2.4\n%1\nQt %2\n")
+                            .arg(QLatin1String(kLicence), QString::fromLatin1(qVersion()));
         return answer;
     }
 

@@ -12,8 +12,10 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QTimer>
 
 namespace pagewick {
@@ -62,7 +64,7 @@ TForm1::~TForm1() {
 }
 
 void TForm1::buildWindow() {
-    setWindowTitle(QString::fromUtf8(kWindowCaption));
+    setWindowTitle(caption());
     setFont(designFont("MS Sans Serif", 8));
     QPalette silver = palette();
     silver.setColor(QPalette::Window, colourFromNumber(colours::kSilver));
@@ -87,10 +89,12 @@ void TForm1::buildWindow() {
     pageContext_.reset(new PageContext{controls_, commands_, platform_, *mainText_, *fileCommands_, dialogs_,
                                        store_, layoutCopy_, *clientArea, *this});
     pages_ = std::make_unique<Pages>(*pageContext_);
+    showDocumentInTitle();
     // Cut and Copy serve the text area that last had the focus; the snippet editor's text is copied
     // out of it with them.
     for (TextArea* area : {memo1_, memo2_, controls_.get<TextArea>(QStringLiteral("Memo11"))})
         connect(area, &TextArea::focusEntered, this, [this, area] { lastTextArea_ = area; });
+    memo1_->installEventFilter(this); // a key typed over the About picture
 
     // The hidden holders show what the stores hold.
     auto showIn = [this](const char* holder, const SettingsStore& store) {
@@ -102,6 +106,25 @@ void TForm1::buildWindow() {
     showIn("Memo6", store_);
     controls_.get<TextArea>(QStringLiteral("Memo12"))
         ->setText(QString::fromStdString(joinLines(initFile_.text)));
+}
+
+void TForm1::showDocumentInTitle() {
+    // "page.html[*] — caption" once the document has a file, the mark shown while its text is unsaved.
+    auto title = [this] {
+        // A "[*]" of the name itself is doubled to be shown as it is.
+        const QString name = QFileInfo(fileCommands_->fileName())
+                                 .fileName()
+                                 .replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+        setWindowTitle(name.isEmpty() ? caption() : name + QStringLiteral("[*] — ") + caption());
+        if (!name.isEmpty())
+            setWindowModified(fileCommands_->hasUnsavedText());
+    };
+    fileCommands_->onDocumentChanged(title);
+    connect(memo1_->document(), &QTextDocument::modificationChanged, this, [this] {
+        if (!fileCommands_->fileName().isEmpty()) // the caption alone has no place for the mark
+            setWindowModified(fileCommands_->hasUnsavedText());
+    });
+    title();
 }
 
 void TForm1::connectCommands() {
@@ -212,6 +235,14 @@ void TForm1::arrange(const LayoutGeometry& geometry, Layout storedAs) {
     controls_.get<QWidget>(QStringLiteral("Panel6"))->move(geometry.aboutLeft, geometry.aboutTop);
 }
 
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // Shown for the first time: the keys the user types go to the text, even over the About picture.
+    if (!shownBefore_ && memo1_->isVisibleTo(this))
+        memo1_->setFocus(Qt::ActiveWindowFocusReason);
+    shownBefore_ = true;
+}
+
 void TForm1::refitWindow() {
     const QSize room = clientView().size();
     const LayoutGeometry now = fittedGeometry(room.width(), room.height());
@@ -242,6 +273,22 @@ QWidget& TForm1::clientView() const {
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (fitted_ && event->type() == QEvent::Resize && watched == &clientView())
         refitWindow();
+    // A key typed while the About picture covers the text area puts the picture away and goes on to
+    // the text, as does a click on it.
+    if (watched == memo1_ && event->type() == QEvent::KeyPress) {
+        auto* about = controls_.get<QWidget>(QStringLiteral("Panel6"));
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+        case Qt::Key_Alt:
+        case Qt::Key_AltGr:
+        case Qt::Key_Meta:
+            break;
+        default:
+            if (about->isVisible())
+                about->hide();
+        }
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -11,6 +11,7 @@
 #include "ui/kit/layouts.h"
 #include "ui/kit/page.h"
 #include "ui/kit/shared_dialogs.h"
+#include "ui/kit/window_style.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -24,9 +25,6 @@ namespace pagewick {
 class Pages;
 class TextArea;
 
-// The caption of the main window.
-inline constexpr char kWindowCaption[] = "Halvorn Software's Scrivly Version 2.4";
-
 // The main window: every control, menu and pop-up panel of the editor, its start-up and its close.
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -39,6 +37,9 @@ public:
     // A control, menu or menu item by its component name, with every control it holds; nullptr when
     // there is none.
     QObject* control(const QString& name) const { return controls_.reach(name); }
+
+    // The window's caption, without the document's name that the title shows beside it.
+    static QString caption() { return QString::fromUtf8(kWindowCaption); }
 
     const FileDialogState& openDialog() const { return dialogs_.open; }
     const FileDialogState& saveDialog() const { return dialogs_.save; }
@@ -55,6 +56,7 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -62,6 +64,7 @@ private:
     void keepForRecovery();
     void buildMenu();
     void connectCommands();
+    void showDocumentInTitle();
 
     // Layouts: the regions placed, the check mark set and the layout line of set.ini written.
     void arrange(const LayoutGeometry& geometry, Layout storedAs);
@@ -93,6 +96,7 @@ private:
     bool settingsLoaded_ = false;
     bool initLoaded_ = false;
     bool snippetNamesLoaded_ = false;
+    bool shownBefore_ = false;
 
     SharedDialogs dialogs_{openDialogDesign(), saveDialogDesign(), 0, nullptr};
 

@@ -179,6 +179,7 @@ void TForm1::BitBtn22Click() {
     rememberFitWindow(fit);
     controls_.get<QWidget>(QStringLiteral("Panel52"))->show(); // the tutorial prompt
     selectTabPage(QStringLiteral("TabSheet1"));
+    memo1_->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::FormClose() {

@@ -65,11 +65,11 @@ QString changedQuestion(const QString& path, ChangedQuestion kind) {
 } // namespace
 
 FileDialogState openDialogDesign() {
-    return {{std::begin(kOpenTypes), std::end(kOpenTypes)}, kFirstType, {}, "html"};
+    return {{std::begin(kOpenTypes), std::end(kOpenTypes)}, kFirstType, {}, "html", {}};
 }
 
 FileDialogState saveDialogDesign() {
-    return {{std::begin(kSaveTypes), std::end(kSaveTypes)}, kFirstType, {}, "txt"};
+    return {{std::begin(kSaveTypes), std::end(kSaveTypes)}, kFirstType, {}, "txt", {}};
 }
 
 bool isApplicationPage(const MainText& text) {
@@ -82,10 +82,8 @@ void FileCommands::newDocument() {
         return;
     text_.memo().clear();
     text_.memo().document()->setModified(false);
-    fileName_.clear();
-    encoding_ = Encoding::Utf8;
     stamp_ = {};
-    changed();
+    setDocument({}, Encoding::Utf8);
 }
 
 void FileCommands::open() {
@@ -113,9 +111,8 @@ void FileCommands::load(const QString& path) {
         return;
     text_.memo().setText(file.text);
     text_.memo().document()->setModified(false);
-    fileName_ = path;
-    encoding_ = file.encoding;
     stamp_ = file.stamp;
+    setDocument(path, file.encoding);
     used(path);
 }
 
@@ -161,9 +158,8 @@ void FileCommands::restore(const QString& fileName, Encoding encoding, const Fil
                            const QString& text) {
     text_.memo().setText(text);
     text_.memo().document()->setModified(true);
-    fileName_ = fileName;
-    encoding_ = encoding;
     stamp_ = stamp;
+    setDocument(fileName, encoding);
 }
 
 bool FileCommands::saveAs() {
@@ -174,13 +170,17 @@ bool FileCommands::saveAs() {
     const auto path = platform_.runSaveDialog(saveDialog_, fileName_);
     if (!path)
         return false;
-    fileName_ = *path;
+    setDocument(*path, encoding_);
     write(fileName_);
     return true;
 }
 
+bool FileCommands::hasUnsavedText() const {
+    return text_.memo().document()->isModified();
+}
+
 bool FileCommands::mayDiscard() {
-    if (!text_.memo().document()->isModified())
+    if (!hasUnsavedText())
         return true;
     switch (platform_.askUnsaved(QStringLiteral("The text has changed. Save the changes?"))) {
     case UnsavedAnswer::Save:
@@ -210,6 +210,15 @@ void FileCommands::write(const QString& path) {
         platform_.showMessage(QCoreApplication::applicationName(),
                               QString::fromStdString(characterReferencesNotice(references)));
     used(path);
+}
+
+void FileCommands::setDocument(const QString& fileName, Encoding encoding) {
+    fileName_ = fileName;
+    encoding_ = encoding;
+    const QString folder = fileName.isEmpty() ? QString() : QFileInfo(fileName).absolutePath();
+    openDialog_.folder = folder;
+    saveDialog_.folder = folder;
+    changed();
 }
 
 void FileCommands::used(const QString& path) const {

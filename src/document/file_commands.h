@@ -43,6 +43,8 @@ public:
     // Before text that changed since the last New, Open or save is lost: asks Save, Discard or
     // Cancel. False when the command must stop (cancelled, or the save was cancelled).
     bool mayDiscard();
+    // Whether the text changed since the last New, Open or save: what mayDiscard asks about.
+    bool hasUnsavedText() const;
 
     // When the window becomes active again: a file that another program changed is read again, at
     // once when the text has no unsaved changes, otherwise if the user says so.
@@ -76,6 +78,7 @@ private:
     void write(const QString& path);
     void used(const QString& path) const;
     void changed() const;
+    void setDocument(const QString& fileName, Encoding encoding);
     void selectApplicationTypeIfNeeded();
 
     MainText& text_;

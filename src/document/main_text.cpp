@@ -21,6 +21,8 @@ void MainText::insertAtCaret(const QString& text) {
     cursor.insertText(toParagraphs(text));
     memo_.setTextCursor(cursor);
     memo_.ensureCursorVisible();
+    // The user goes on typing where the command left the caret.
+    memo_.setFocus(Qt::OtherFocusReason);
     for (const auto& listener : inserted_)
         listener();
 }

@@ -35,7 +35,8 @@ public:
     };
 
     // Replaces the selection (or inserts at the caret) with the text, whose line breaks may be
-    // CR LF, CR or LF; the caret ends after it and is scrolled into view.
+    // CR LF, CR or LF; the caret ends after it and is scrolled into view, and the text area takes the
+    // keyboard focus.
     void insertAtCaret(const QString& text);
     void insertAtCaret(const std::string& text) { insertAtCaret(QString::fromStdString(text)); }
     // One insert at caret per piece, so the pieces stand as one run where the selection was.

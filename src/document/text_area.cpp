@@ -1,5 +1,6 @@
 #include "document/text_area.h"
 
+#include <QEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextBlock>
@@ -191,6 +192,34 @@ QString TextArea::selectedText() const {
         for (QChar& c : text)
             c = swapped(c, false);
     return text;
+}
+
+void TextArea::setZoom(int points) {
+    if (points == zoom_)
+        return;
+    zoom_ = points;
+    document()->setDefaultFont(shownFont());
+    emit shownFontChanged();
+}
+
+QFont TextArea::shownFont() const {
+    QFont shown = font();
+    if (zoom_ == 0)
+        return shown;
+    if (shown.pointSizeF() > 0)
+        shown.setPointSizeF(std::max(1.0, shown.pointSizeF() + zoom_));
+    else
+        shown.setPixelSize(std::max(1, shown.pixelSize() + zoom_ * 4 / 3));
+    return shown;
+}
+
+void TextArea::changeEvent(QEvent* event) {
+    QPlainTextEdit::changeEvent(event); // the text takes the area's font
+    if (event->type() == QEvent::FontChange) {
+        if (zoom_ != 0)
+            document()->setDefaultFont(shownFont());
+        emit shownFontChanged();
+    }
 }
 
 QTextBlock TextArea::firstShownBlock() const {

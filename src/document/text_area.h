@@ -48,15 +48,28 @@ public:
     QTextBlock firstShownBlock() const;
     QRectF shownRect(const QTextBlock& block) const;
 
+    // The zoom of this session, in points above (or below) the font the text area is given; the text
+    // is drawn in that font changed by the zoom, never below 1 point.
+    void setZoom(int points);
+    int zoom() const { return zoom_; }
+    // The font the text is drawn in: the area's font with the zoom.
+    QFont shownFont() const;
+
+    // Room left of the text, for what is drawn beside the lines; the area's outer bounds stay.
+    void setLeftMargin(int width) { setViewportMargins(width, 0, 0, 0); }
+    int leftMargin() const { return viewportMargins().left(); }
+
     // How lines wrap while word wrap is on: at word boundaries, or anywhere once the text holds a run
     // of characters too long to look for a word boundary in (see fitWrapToText).
     QTextOption::WrapMode wrapMode() const { return wordWrapMode(); }
 
 signals:
     void focusEntered();
+    void shownFontChanged();
 
 protected:
     bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     QMimeData* createMimeDataFromSelection() const override;
@@ -70,6 +83,7 @@ private:
 
     bool standIns_ = false; // the text holds stand-ins for characters the widget keeps for itself
     bool settingText_ = false;
+    int zoom_ = 0;
 };
 
 // A raw text as text() gives it: CR LF line breaks, every character kept.

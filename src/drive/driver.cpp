@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QStyleFactory>
 #include <QTabWidget>
 #include <QTest>
@@ -29,6 +30,7 @@
 #include <QTextLayout>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 
 #include <algorithm>
 #include <chrono>
@@ -97,6 +99,17 @@ void typeText(TextArea* area, const QString& text) {
     }
 }
 
+// A menu caption as it reads: without the "&" that marks its Alt key ("&&" is one "&").
+QString withoutAltKey(const QString& caption) {
+    QString shown;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size())
+            ++i;
+        shown += caption[i];
+    }
+    return shown;
+}
+
 QString captionOf(QObject* control) {
     if (auto* button = qobject_cast<QAbstractButton*>(control))
         return button->text();
@@ -107,9 +120,11 @@ QString captionOf(QObject* control) {
     if (auto* group = qobject_cast<QGroupBox*>(control))
         return group->title();
     if (auto* item = qobject_cast<QAction*>(control))
-        return item->text();
+        return withoutAltKey(item->text());
     if (auto* menu = qobject_cast<QMenu*>(control))
-        return menu->title();
+        return withoutAltKey(menu->title());
+    if (qobject_cast<TForm1*>(control))
+        return TForm1::caption(); // the title adds the document's name to it
     if (auto* window = qobject_cast<QWidget*>(control); window && window->isWindow())
         return window->windowTitle();
     if (auto* window = qobject_cast<QWidget*>(control); window && window->isWindow())
@@ -474,6 +489,9 @@ const std::vector<Driver::Show>& Driver::shows() {
         {QLatin1String("current"), QLatin1String("NAME"), Needs::Control, &Driver::showCurrent},
         {QLatin1String("preview"), QLatin1String("text|messages|scroll"), Needs::Window,
          &Driver::showPreview},
+        {QLatin1String("title"), QLatin1String(""), Needs::Window, &Driver::showTitle},
+        {QLatin1String("status"), QLatin1String(""), Needs::Window, &Driver::showStatus},
+        {QLatin1String("focus"), QLatin1String(""), Needs::Window, &Driver::showFocus},
     };
     return rows;
 }
@@ -654,9 +672,12 @@ void Driver::click(const Line& line) {
         return;
     }
     QObject* target = control(line.words[1]);
-    if (auto* button = qobject_cast<QAbstractButton*>(target))
+    if (auto* button = qobject_cast<QAbstractButton*>(target)) {
+        // The mouse gives the button the keyboard focus before it presses it.
+        if (button->focusPolicy() & Qt::ClickFocus)
+            button->setFocus(Qt::MouseFocusReason);
         button->click();
-    else if (auto* item = qobject_cast<QAction*>(target))
+    } else if (auto* item = qobject_cast<QAction*>(target))
         item->trigger();
     else if (qobject_cast<QMenu*>(target))
         return; // opening a menu runs nothing
@@ -825,11 +846,15 @@ void Driver::resize(const Line& line) {
     if (!shown || !shown->isWindow())
         throw ScriptError("only a window can be resized");
     const int width = number(line.words[2], "a width");
-    const int height = number(line.words[3], "a height");
+    int height = number(line.words[3], "a height");
     if (width <= 0 || height <= 0)
         throw ScriptError("a window size must be positive");
-    if (shown == window_.get())
+    if (shown == window_.get()) {
         window_->showNormal();
+        // The status line stands below the client area, which takes the size asked for.
+        const QWidget* status = window_->statusBar();
+        height += status->isHidden() ? 0 : status->sizeHint().height();
+    }
     shown->resize(width, height);
 }
 
@@ -1066,6 +1091,42 @@ QString Driver::showCurrent(const Line& line) {
     return as<QTabWidget>(line.target, line.words[2], "show the current page of")
         ->currentWidget()
         ->objectName();
+}
+
+QString Driver::showTitle(const Line&) {
+    // As the desktop shows it: the unsaved mark in place of "[*]".
+    const QWindow* shown = window_->windowHandle();
+    return quoted(shown ? shown->title() : window_->windowTitle());
+}
+
+QString Driver::showStatus(const Line&) {
+    QStringList texts;
+    const QStatusBar* status = window_->statusBar();
+    // While keys come fast the line follows a moment later: let it catch up.
+    const QDeadlineTimer deadline(std::chrono::seconds(1));
+    auto catchingUp = [status] {
+        const auto timers = status->findChildren<QTimer*>();
+        return std::any_of(timers.begin(), timers.end(),
+                           [](const QTimer* timer) { return timer->isActive(); });
+    };
+    while (catchingUp() && !deadline.hasExpired())
+        QTest::qWait(5);
+    if (!status->isHidden())
+        for (const QLabel* label : status->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+            if (label->isVisibleTo(status))
+                texts << label->text();
+    return list(texts);
+}
+
+QString Driver::showFocus(const Line&) {
+    // The named control that has the focus, or holds the part of it that has (a combo box's field).
+    for (QWidget* focused = QApplication::focusWidget(); focused; focused = focused->parentWidget()) {
+        if (focused == window_.get())
+            return QStringLiteral("window");
+        if (!focused->objectName().isEmpty() && window_->control(focused->objectName()) == focused)
+            return focused->objectName();
+    }
+    return QStringLiteral("none");
 }
 
 } // namespace pagewick::drive

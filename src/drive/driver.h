@@ -109,6 +109,9 @@ private:
     QString showScroll(const Line& line);
     QString showCurrent(const Line& line);
     QString showPreview(const Line& line);
+    QString showTitle(const Line& line);
+    QString showStatus(const Line& line);
+    QString showFocus(const Line& line);
 
     // The named control and the controls within it, one per line, indented by how deep they lie.
     QString sheet(const QString& topName) const;

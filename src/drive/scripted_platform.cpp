@@ -74,7 +74,7 @@ bool ScriptedPlatform::runPrinterSetupDialog(QPrinter&) {
     return next(printSetupAnswers, "printer-setup dialog");
 }
 
-bool ScriptedPlatform::runPrintDialog(QPrinter& printer) {
+bool ScriptedPlatform::runPrintDialog(QPrinter& printer, const QString&) {
     const auto file = next(printAnswers, "print dialog");
     if (!file)
         return false;

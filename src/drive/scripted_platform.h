@@ -47,7 +47,7 @@ public:
     std::optional<int> runColourDialog(int startColour) override;
     std::optional<FontChoice> runFontDialog(const FontChoice& start) override;
     bool runPrinterSetupDialog(QPrinter& printer) override;
-    bool runPrintDialog(QPrinter& printer) override;
+    bool runPrintDialog(QPrinter& printer, const QString& folder) override;
     void showError(const QString& text) override;
     void showMessage(const QString& caption, const QString& text) override;
     UnsavedAnswer askUnsaved(const QString& question) override;

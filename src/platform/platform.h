@@ -25,6 +25,9 @@ struct FileDialogState {
     int selectedType = 1; // counted from 1
     QString title;        // empty: the system's default title
     QString defaultExtension;
+    // The folder of the document, where the dialog starts; empty for a document without a file, when
+    // the dialog starts in the folder last used in any file dialog, else in the user's documents.
+    QString folder;
 };
 
 struct FontChoice {
@@ -58,7 +61,9 @@ public:
     virtual std::optional<int> runColourDialog(int startColour) = 0;
     virtual std::optional<FontChoice> runFontDialog(const FontChoice& start) = 0;
     virtual bool runPrinterSetupDialog(QPrinter& printer) = 0;
-    virtual bool runPrintDialog(QPrinter& printer) = 0;
+    // `folder` is the document's, where a file printed to is offered first; empty for a document
+    // without a file.
+    virtual bool runPrintDialog(QPrinter& printer, const QString& folder) = 0;
 
     // An error box captioned with the application title; the text ends with its full stop.
     virtual void showError(const QString& text) = 0;

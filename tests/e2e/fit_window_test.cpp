@@ -50,6 +50,22 @@ int menuBarHeight() {
     return height;
 }
 
+// The status line's height: what it takes from the text area of a maximized, fitted window.
+int statusLineHeight() {
+    static const int height = [] {
+        WorkFolder folder;
+        folder.useScreen(1280, 800);
+        folder.write("set.ini", settingsWithLayout("640 x 480"));
+        const DriveResult result = folder.drive("start\nclick Panel6\nclick FitWindow1\nshow bounds "
+                                                "Memo1\nclick StatusLine1\nshow bounds Memo1\n");
+        if (result.exitCode != 0)
+            throw std::runtime_error(result.err);
+        const std::string second = result.out.substr(result.out.find('\n') + 1);
+        return shownBounds(second, "Memo1").height - shownBounds(result.out, "Memo1").height;
+    }();
+    return height;
+}
+
 std::string fittedLines(int roomWidth, int roomHeight) {
     return layoutLines(fittedLayout(roomWidth, roomHeight));
 }
@@ -177,8 +193,10 @@ TEST(FitWindowFirstRun, ChosenByTheScreenAndKeptByAccept) {
             const Bounds memo = shownBounds(next.out, "Memo1");
             const Bounds column = shownBounds(next.out, "Panel1");
             EXPECT_EQ(column.left + column.width + 8, memo.width + 232); // both as wide as the room
-            EXPECT_GE(memo.top + memo.height + 8 + menuBarHeight(), screen.height - 8);
-            EXPECT_LE(memo.top + memo.height + 8 + menuBarHeight(), screen.height);
+            // Below the room: the menu bar above it and the status line under it.
+            const int bottom = memo.top + memo.height + 8 + menuBarHeight() + statusLineHeight();
+            EXPECT_GE(bottom, screen.height - 8);
+            EXPECT_LE(bottom, screen.height);
         }
     }
 }

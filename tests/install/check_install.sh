@@ -41,6 +41,9 @@ if command -v man >/dev/null; then
   man_warnings="$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$share/man/man1/pagewick.1.gz" 2>&1 >/dev/null)"
   [ -z "$man_warnings" ] || fail "the manual page: $man_warnings"
 fi
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$share/metainfo/$app_id.metainfo.xml" ||
+  fail "the metainfo does not declare the licence"
+grep -qx 'License: GPL-3.0-or-later' "$share/doc/pagewick/copyright" || fail "the copyright file does not name the licence"
 grep -qx 'Exec=pagewick %f' "$share/applications/$app_id.desktop" || fail "the desktop file does not start pagewick %f"
 
 # The browser engine is the live preview's module's alone: the editor starts without it.
@@ -49,7 +52,7 @@ if ldd "$prefix/bin/pagewick" | grep -qi webengine; then
 fi
 
 version="$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/pagewick" --version)"
-version_pattern=$'^Pagewick 2\\.4\nQt 6\\.[0-9]+\\.[0-9]+$'
+version_pattern=$'^Pagewick 2\\.4\nLicense GPL-3\\.0-or-later: [^\n]*\nQt 6\\.[0-9]+\\.[0-9]+$'
 [[ "$version" =~ $version_pattern ]] || fail "pagewick --version printed: $version"
 
 # The installed page check answers a request: four warnings on this page.

@@ -56,8 +56,14 @@ TEST(CommandLine, ReadsFoldersAndFile) {
         {{"--working-folder", "work"}, "start given [work] file [] out[] err[]"},
         {{"--working-folder=/tmp/w", "x.html"},
          "start given [/tmp/w] file [/home/ann/sites/x.html] out[] err[]"},
-        {{"--version"}, "exit 0 out[Pagewick 2.4\nQt " + std::string(qVersion()) + "\n] err[]"},
-        {{"-v", "page.html"}, "exit 0 out[Pagewick 2.4\nQt " + std::string(qVersion()) + "\n] err[]"},
+        {{"--version"},
+         "exit 0 out[Pagewick 2.4\nLicense GPL-3.0-or-later: GNU GPL version 3 or later "
+         "<https://gnu.org/licenses/gpl.html>\nQt " +
+             std::string(qVersion()) + "\n] err[]"},
+        {{"-v", "page.html"},
+         "exit 0 out[Pagewick 2.4\nLicense GPL-3.0-or-later: GNU GPL version 3 or later "
+         "<https://gnu.org/licenses/gpl.html>\nQt " +
+             std::string(qVersion()) + "\n] err[]"},
         {{"--here", "--working-folder", "w"}, refusal("Give --working-folder or --here, not both.")},
         {{"a.html", "b.html"}, refusal("Give one file at most.")},
         {{"--working-folder", ""}, refusal("The working folder's name is empty.")},

@@ -131,7 +131,9 @@ QStringList filesOpenedBy(const QStringList& arguments, const QString& startFold
 TEST(Program, VersionAndHelpNeedNoDisplay) {
     const Outcome version = runToEnd({QStringLiteral("--version")}, sessionWith({}));
     EXPECT_EQ(version.exitCode, 0);
-    EXPECT_EQ(version.out, "Pagewick 2.4\nQt " + std::string(qVersion()) + "\n");
+    EXPECT_EQ(version.out, "Pagewick 2.4\nLicense GPL-3.0-or-later: GNU GPL version 3 or later "
+                           "<https://gnu.org/licenses/gpl.html>\nQt " +
+                               std::string(qVersion()) + "\n");
     EXPECT_EQ(version.err, "");
 
     const Outcome help = runToEnd({QStringLiteral("--help")}, sessionWith({}));

@@ -24,7 +24,7 @@ public:
     std::optional<int> runColourDialog(int) override { return std::nullopt; }
     std::optional<FontChoice> runFontDialog(const FontChoice&) override { return std::nullopt; }
     bool runPrinterSetupDialog(QPrinter&) override { return false; }
-    bool runPrintDialog(QPrinter&) override { return false; }
+    bool runPrintDialog(QPrinter&, const QString&) override { return false; }
     void showError(const QString& text) override { boxes.append(text); }
     void showMessage(const QString& caption, const QString& text) override {
         boxes.append(caption + QStringLiteral(": ") + text);

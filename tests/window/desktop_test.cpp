@@ -1,4 +1,5 @@
-// The window's pieces that meet the desktop directly: the shell's open and the command wrapper.
+// The window's pieces that meet the desktop directly: the shell's open, the command wrapper and where
+// the file dialogs start.
 
 #include "support/recording_platform.h"
 #include "text/user_error.h"
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -100,6 +102,42 @@ TEST(CommandWrapper, EveryFailureOfACommandIsAnErrorBox) {
     EXPECT_EQ(platform.boxes, QStringList({QStringLiteral("Cannot open file big.htm."),
                                            QStringLiteral("There is not enough memory for this command."),
                                            QStringLiteral("The command failed: basic_string::_M_create.")}));
+}
+
+// The file dialogs start where the user's files are: the folder of the file they start with, the
+// document's, the one last used in any of them, else the user's documents; never the working folder.
+TEST(DesktopDialogs, StartWhereTheUsersFilesAre) {
+    QTemporaryDir root;
+    const QString work = root.path() + QStringLiteral("/work");
+    const QString pages = root.path() + QStringLiteral("/pages");
+    const QString last = root.path() + QStringLiteral("/last");
+    for (const QString& folder : {work, pages, last})
+        ASSERT_TRUE(QDir().mkpath(folder));
+    InFolder inWork(work);
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString nothingYet = QFileInfo(documents).isDir() ? documents : QDir::homePath();
+    FileDialogState ofDocument;
+    ofDocument.folder = pages;
+
+    struct Case {
+        const char* what;
+        FileDialogState dialog;
+        QString fileName;
+        QString lastUsed;
+        QString folder;
+    };
+    const Case cases[] = {
+        {"the file it starts with", ofDocument, last + QStringLiteral("/copy.htm"), pages, last},
+        {"a file named from the working folder", {}, QStringLiteral("copy.htm"), last, work},
+        {"the document's folder", ofDocument, {}, last, pages},
+        {"the folder last used", {}, {}, last, last},
+        {"a last folder that is gone", {}, {}, root.path() + QStringLiteral("/gone"), nothingYet},
+        {"nothing yet", {}, {}, {}, nothingYet},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        EXPECT_EQ(startFolder(test.dialog, test.fileName, test.lastUsed), test.folder);
+    }
 }
 
 } // namespace

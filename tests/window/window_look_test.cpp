@@ -1,25 +1,30 @@
 // The main window's look and reach: Fusion and the design's palette whatever the desktop's, while the
 // desktop's dialogs keep its look; a name for screen readers on every control that shows no caption;
-// the tab order along the rows of each page.
+// the tab order along the rows of each page; an Alt key for every menu entry.
 
 #include "app/application.h"
 #include "app/main_window.h"
+#include "document/text_area.h"
 #include "support/recording_platform.h"
 #include "ui/kit/widgets.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -220,6 +225,86 @@ TEST_F(MainWindow, DialogsKeepTheDesktopsLookAndTheWindowItsOwn) {
     EXPECT_EQ(box.style(), QApplication::style());
     EXPECT_EQ(box.palette().color(QPalette::Window), QColor(0x30, 0x30, 0x30));
     QApplication::setPalette(desktop);
+}
+
+// Every entry of the menu bar and of each menu has an Alt key: one marked letter, used once in its menu.
+TEST_F(MainWindow, EveryMenuEntryHasAnAltKeyOfItsOwn) {
+    std::vector<std::pair<QString, QList<QAction*>>> menus{
+        {QStringLiteral("menu bar"), window_->menuBar()->actions()}};
+    for (QMenu* menu : window_->menuBar()->findChildren<QMenu*>())
+        if (menu->title() != QLatin1String("&Recent files")) // its entries are the files' paths
+            menus.push_back({menu->title(), menu->actions()});
+    EXPECT_GT(menus.size(), 6u);
+    for (const auto& [menu, entries] : menus) {
+        QStringList keys;
+        for (const QAction* entry : entries) {
+            if (entry->isSeparator())
+                continue;
+            const QString caption = entry->text();
+            const qsizetype mark = caption.indexOf(QLatin1Char('&'));
+            ASSERT_TRUE(mark >= 0 && mark + 1 < caption.size() && caption[mark + 1] != QLatin1Char('&') &&
+                        caption.indexOf(QLatin1Char('&'), mark + 1) < 0)
+                << caption.toStdString() << " in " << menu.toStdString();
+            keys << caption[mark + 1].toLower();
+        }
+        for (const QString& key : keys)
+            EXPECT_EQ(keys.count(key), 1) << "Alt+" << key.toStdString() << " in " << menu.toStdString();
+    }
+}
+
+// Line numbers take room inside the main text area, as much as the last line's number needs; the
+// area's own bounds stay.
+TEST_F(MainWindow, LineNumbersStandInsideTheTextAreaAsWideAsTheLastNumberNeeds) {
+    auto* area = qobject_cast<TextArea*>(window_->control(QStringLiteral("Memo1")));
+    auto* item = qobject_cast<QAction*>(window_->control(QStringLiteral("LineNumbers1")));
+    ASSERT_TRUE(area && item);
+    const QRect bounds = area->geometry();
+    area->setText(QStringLiteral("line\r\n").repeated(10));
+    EXPECT_FALSE(item->isChecked());
+    EXPECT_EQ(area->leftMargin(), 0);
+
+    item->trigger();
+    EXPECT_TRUE(item->isChecked());
+    const int twoDigits = area->leftMargin();
+    EXPECT_GT(twoDigits, 0);
+    area->setText(QStringLiteral("line\r\n").repeated(100000));
+    EXPECT_GT(area->leftMargin(), twoDigits);
+    EXPECT_EQ(area->geometry(), bounds);
+
+    item->trigger();
+    EXPECT_FALSE(item->isChecked());
+    EXPECT_EQ(area->leftMargin(), 0);
+    EXPECT_EQ(area->geometry(), bounds);
+}
+
+// Zoom draws the text larger or smaller for the session; the area keeps its own font, which the
+// settings and the Font command see.
+TEST_F(MainWindow, ZoomChangesTheShownFontAndKeepsTheAreasOwn) {
+    auto* area = qobject_cast<TextArea*>(window_->control(QStringLiteral("Memo1")));
+    ASSERT_TRUE(area);
+    auto run = [this](const char* item) {
+        qobject_cast<QAction*>(window_->control(QString::fromUtf8(item)))->trigger();
+    };
+    const int size = area->font().pointSize();
+    run("ZoomIn1");
+    run("ZoomIn1");
+    EXPECT_EQ(area->shownFont().pointSize(), size + 2);
+    EXPECT_EQ(area->document()->defaultFont().pointSize(), size + 2);
+    EXPECT_EQ(area->font().pointSize(), size);
+
+    QFont chosen = area->font(); // as the Font command sets it
+    chosen.setPointSize(12);
+    area->setFont(chosen);
+    EXPECT_EQ(area->document()->defaultFont().pointSize(), 14);
+    for (int i = 0; i < 3; ++i)
+        run("ZoomOut1");
+    EXPECT_EQ(area->document()->defaultFont().pointSize(), 11);
+    for (int i = 0; i < 20; ++i)
+        run("ZoomOut1");
+    EXPECT_EQ(area->document()->defaultFont().pointSize(), 1);
+    run("ZoomReset1");
+    EXPECT_EQ(area->document()->defaultFont().pointSize(), 12);
+    EXPECT_EQ(area->font().pointSize(), 12);
 }
 
 } // namespace

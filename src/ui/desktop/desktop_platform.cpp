@@ -1,6 +1,7 @@
 #include "ui/desktop/desktop_platform.h"
 
 #include "ui/kit/controls.h"
+#include "ui/kit/user_settings.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -15,10 +16,12 @@
 #include <QPrintDialog>
 #include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QUrl>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace pagewick {
@@ -38,6 +41,8 @@ QString extensionOf(const QString& pattern) {
         return pattern.mid(2);
     return {};
 }
+
+constexpr char kLastFolderKey[] = "lastFolder";
 
 std::optional<QString> runFileDialog(QWidget* parent, FileDialogState& dialog, QFileDialog::AcceptMode mode,
                                      const QString& fileName) {
@@ -61,14 +66,20 @@ std::optional<QString> runFileDialog(QWidget* parent, FileDialogState& dialog, Q
         if (chosen >= 0)
             fileDialog.setDefaultSuffix(suffixFor(chosen));
     });
+    // The dialog opens where the user's files are, never in the working folder unless they went there.
+    UserSettings settings;
+    fileDialog.setDirectory(
+        startFolder(dialog, fileName, settings.value(QString::fromUtf8(kLastFolderKey)).toString()));
     if (!fileName.isEmpty())
-        fileDialog.selectFile(fileName);
+        fileDialog.selectFile(QFileInfo(fileName).fileName());
     if (fileDialog.exec() != QDialog::Accepted || fileDialog.selectedFiles().isEmpty())
         return std::nullopt;
     const int chosen = static_cast<int>(filters.indexOf(fileDialog.selectedNameFilter()));
     if (chosen >= 0)
         dialog.selectedType = chosen + 1;
-    return fileDialog.selectedFiles().constFirst();
+    const QString path = fileDialog.selectedFiles().constFirst();
+    settings.setValue(QString::fromUtf8(kLastFolderKey), QFileInfo(path).absolutePath());
+    return path;
 }
 
 // The font chooser with the colour of the text beside it.
@@ -119,6 +130,16 @@ private:
 
 } // namespace
 
+QString startFolder(const FileDialogState& dialog, const QString& fileName, const QString& lastUsed) {
+    if (!fileName.isEmpty())
+        return QFileInfo(fileName).absolutePath();
+    for (const QString& folder : {dialog.folder, lastUsed})
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            return folder;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
 std::optional<QString> DesktopPlatform::runOpenDialog(FileDialogState& dialog) {
     return runFileDialog(window_, dialog, QFileDialog::AcceptOpen, {});
 }
@@ -146,9 +167,17 @@ bool DesktopPlatform::runPrinterSetupDialog(QPrinter& printer) {
     return dialog.exec() == QDialog::Accepted;
 }
 
-bool DesktopPlatform::runPrintDialog(QPrinter& printer) {
-    QPrintDialog dialog(&printer, window_);
-    return dialog.exec() == QDialog::Accepted;
+bool DesktopPlatform::runPrintDialog(QPrinter& printer, const QString& folder) {
+    // The dialog offers a file to print to in the current folder, which is the working folder: it is
+    // made while the folder where the user's files are is the current one, and runs after it is back.
+    std::optional<QPrintDialog> dialog;
+    const QString working = QDir::currentPath();
+    const FileDialogState ofDocument{{}, 1, {}, {}, folder};
+    QDir::setCurrent(
+        startFolder(ofDocument, {}, UserSettings().value(QString::fromUtf8(kLastFolderKey)).toString()));
+    dialog.emplace(&printer, window_);
+    QDir::setCurrent(working);
+    return dialog->exec() == QDialog::Accepted;
 }
 
 void DesktopPlatform::showError(const QString& text) {

@@ -9,6 +9,10 @@
 
 namespace pagewick {
 
+// Where a file dialog starts: in the folder of the file it starts with, else in the document's folder,
+// else in the folder last used in any file dialog, else in the user's documents folder.
+QString startFolder(const FileDialogState& dialog, const QString& fileName, const QString& lastUsed);
+
 // The desktop's own dialogs, message boxes and shell, and the editor's own programs where the program
 // that runs the window found them.
 class DesktopPlatform : public Platform {
@@ -23,7 +27,7 @@ public:
     std::optional<int> runColourDialog(int startColour) override;
     std::optional<FontChoice> runFontDialog(const FontChoice& start) override;
     bool runPrinterSetupDialog(QPrinter& printer) override;
-    bool runPrintDialog(QPrinter& printer) override;
+    bool runPrintDialog(QPrinter& printer, const QString& folder) override;
     void showError(const QString& text) override;
     void showMessage(const QString& caption, const QString& text) override;
     UnsavedAnswer askUnsaved(const QString& question) override;

@@ -12,6 +12,10 @@
 namespace pagewick {
 
 // A flat or bevelled area that may show a centred caption and reacts to a click.
+// A panel that pops up while the window is shown gives the keyboard focus to its first field (or, having
+// none, to its confirming button); Enter within it presses the focused button, the button on the
+// focused field's row, or its confirming button ("OK", "Ok", "Done"); Escape presses its cancelling one
+// ("Cancel", "None").
 class Panel : public QFrame {
     Q_OBJECT
 public:
@@ -25,8 +29,10 @@ signals:
     void clicked();
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QString caption_;

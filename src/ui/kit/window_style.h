@@ -11,6 +11,10 @@ class QApplication;
 
 namespace pagewick {
 
+// The caption of the main window. The window's title adds the document's name to it; printed pages
+// carry the caption alone.
+inline constexpr char kWindowCaption[] = "Halvorn Software's Scrivly Version 2.4";
+
 // The design's colours as a palette: every role of every colour group.
 QPalette designPalette();
 

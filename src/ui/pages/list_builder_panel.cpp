@@ -101,6 +101,7 @@ ListBuilderPanel::ListBuilderPanel(const PageContext& page) {
         text.insertPieces(step.pieces);
         setTextOf(marker, step.marker);
         field.clear();
+        field.setFocus(Qt::OtherFocusReason); // the panel stays for the next item
     };
     page.onClick("Button36", [item, &itemText] { item(itemText, false); });
     page.onClick("Button30", [item, &definitionText] { item(definitionText, true); });

@@ -24,11 +24,15 @@
 #include "ui/pages/view_settings.h"
 #include "ui/tools/file_drop.h"
 #include "ui/tools/find_replace_dialog.h"
+#include "ui/tools/go_to_line.h"
 #include "ui/tools/html_highlighting.h"
+#include "ui/tools/line_numbers.h"
 #include "ui/tools/live_preview.h"
 #include "ui/tools/page_check.h"
 #include "ui/tools/recent_files.h"
 #include "ui/tools/standard_shortcuts.h"
+#include "ui/tools/status_line.h"
+#include "ui/tools/text_zoom.h"
 
 namespace pagewick {
 
@@ -84,6 +88,10 @@ constexpr PageEntry kPages[] = {
     make<FindReplaceDialog>,
     make<HtmlHighlighting>,
     make<RecentFiles>,
+    make<StatusLine>,
+    make<GoToLine>,
+    make<TextZoom>,
+    make<LineNumbers>,
     // Files dropped on any text area are opened: it comes after every page that has one.
     make<FileDrop>,
 };

@@ -4,6 +4,7 @@
 #include "document/text_area.h"
 #include "text/user_error.h"
 #include "ui/kit/shared_dialogs.h"
+#include "ui/kit/window_style.h"
 
 #include <QFile>
 #include <QPainter>
@@ -80,9 +81,9 @@ Printing::Printing(const PageContext& page) {
     page.onClick({"BitBtn17", "Print1"}, [&page, &holder] {
         holder.setText(page.text.memo().text());
         QPrinter& printer = page.dialogs.sharedPrinter();
-        if (!page.platform.runPrintDialog(printer))
+        if (!page.platform.runPrintDialog(printer, page.dialogs.save.folder))
             return;
-        printPlainText(printer, holder.text(), page.window.windowTitle());
+        printPlainText(printer, holder.text(), QString::fromUtf8(kWindowCaption));
     });
 }
 

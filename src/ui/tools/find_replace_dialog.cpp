@@ -119,7 +119,10 @@ FindReplaceDialog::FindReplaceDialog(const PageContext& page) {
          {std::tuple{QKeySequence::FindNext, "F3", Direction::Forward},
           std::tuple{QKeySequence::FindPrevious, "Shift+F3", Direction::Backward}}) {
         auto* action = new QAction(&page.window);
-        action->setShortcuts(standardKeys(command, keys));
+        // Ctrl+G, which some desktops also give Find Next, is Go to Line's.
+        QList<QKeySequence> shortcuts = standardKeys(command, keys);
+        shortcuts.removeAll(QKeySequence(Qt::CTRL | Qt::Key_G));
+        action->setShortcuts(shortcuts);
         action->setShortcutContext(Qt::ApplicationShortcut);
         page.window.addAction(action);
         QObject::connect(action, &QAction::triggered, action,
