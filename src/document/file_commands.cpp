@@ -182,15 +182,8 @@ bool FileCommands::hasUnsavedText() const {
 bool FileCommands::mayDiscard() {
     if (!hasUnsavedText())
         return true;
-    switch (platform_.askUnsaved(QStringLiteral("The text has changed. Save the changes?"))) {
-    case UnsavedAnswer::Save:
-        return save();
-    case UnsavedAnswer::Discard:
-        return true;
-    case UnsavedAnswer::Cancel:
-        break;
-    }
-    return false;
+    return mayDiscardAfterAsking(platform_, QStringLiteral("The text has changed. Save the changes?"),
+                                 [this] { return save(); });
 }
 
 std::optional<QString> FileCommands::pickFile(std::optional<OpenType> fileType) {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -91,5 +92,20 @@ public:
     // program starts nothing.
     virtual void startProgram(const QString& name) = 0;
 };
+
+// Asks `question` about unsaved text: true when the text may go, because the answer was Save and `save`
+// succeeded, or the answer was Discard; false on Cancel or a failed save.
+inline bool mayDiscardAfterAsking(Platform& platform, const QString& question,
+                                  const std::function<bool()>& save) {
+    switch (platform.askUnsaved(question)) {
+    case UnsavedAnswer::Save:
+        return save();
+    case UnsavedAnswer::Discard:
+        return true;
+    case UnsavedAnswer::Cancel:
+        break;
+    }
+    return false;
+}
 
 } // namespace pagewick

@@ -105,15 +105,8 @@ bool SecondTextArea::save() {
 bool SecondTextArea::mayDiscard() {
     if (!area_.document()->isModified())
         return true;
-    switch (page_.platform.askUnsaved(QStringLiteral("Save the changes to the second text area?"))) {
-    case UnsavedAnswer::Save:
-        return save();
-    case UnsavedAnswer::Discard:
-        return true;
-    case UnsavedAnswer::Cancel:
-        break;
-    }
-    return false;
+    return mayDiscardAfterAsking(page_.platform, QStringLiteral("Save the changes to the second text area?"),
+                                 [this] { return save(); });
 }
 
 } // namespace pagewick

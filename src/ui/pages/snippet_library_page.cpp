@@ -176,17 +176,11 @@ bool SnippetLibraryPage::mayClose() {
         QStringLiteral("Save the changes to the snippet %1?")
             .arg(QString::fromStdString(list.selected >= 0 ? selectedName(list)
                                                            : textOf(page_.get<LineEdit>("Edit108"))));
-    switch (page_.platform.askUnsaved(question)) {
-    case UnsavedAnswer::Save:
+    return mayDiscardAfterAsking(page_.platform, question, [&] {
         write(
             saveTarget(textOf(page_.get<LineEdit>("Edit110")), list, textOf(page_.get<LineEdit>("Edit108"))));
         return true;
-    case UnsavedAnswer::Discard:
-        return true;
-    case UnsavedAnswer::Cancel:
-        break;
-    }
-    return false;
+    });
 }
 
 } // namespace pagewick
