@@ -2,6 +2,7 @@
 // folder's own "qst.exe", through the desktop's real platform.
 #include "app/main_window.h"
 #include "app/working_folder.h"
+#include "support/executable_script.h"
 #include "ui/desktop/desktop_platform.h"
 
 #include <QAction>
@@ -15,14 +16,6 @@
 
 namespace pagewick {
 namespace {
-
-void writeProgram(const QString& path, const char* script) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(script);
-    file.close();
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-}
 
 TEST(Tutorial, QuickstartStartsTheInstalledTutorialNeverTheFoldersProgram) {
     QTemporaryDir temp;

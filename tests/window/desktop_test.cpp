@@ -1,6 +1,7 @@
 // The window's pieces that meet the desktop directly: the shell's open, the command wrapper and where
 // the file dialogs start.
 
+#include "support/executable_script.h"
 #include "support/recording_platform.h"
 #include "text/user_error.h"
 #include "ui/desktop/desktop_platform.h"
@@ -31,15 +32,6 @@ public:
 private:
     QString previous_;
 };
-
-// An executable script.
-void writeProgram(const QString& path, const char* script) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(script);
-    file.close();
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-}
 
 // A page that is a program in disguise: mode 755 and a script for its first line. The shell's open
 // must hand it to the desktop's handler for pages, never run it.
