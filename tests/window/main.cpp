@@ -5,9 +5,12 @@
 
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    // What the window keeps per user goes to a folder of the tests' own, never to the user's.
+    // What the window keeps per user (settings, copies of unsaved text) goes to folders of this test
+    // process's own, never to the user's nor to another test's.
     QTemporaryDir settings;
+    QTemporaryDir state;
     qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
+    qputenv("XDG_STATE_HOME", state.path().toLocal8Bit());
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pagewick"));
     ::testing::InitGoogleTest(&argc, argv);
