@@ -76,7 +76,6 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    pagewick::prepareProcess();
     QApplication application(qtArgc, qtArgv);
     pagewick::prepareApplication(application);
     QGuiApplication::setDesktopFileName(QString::fromUtf8(PAGEWICK_APP_ID));

@@ -12,13 +12,6 @@ static void registerArtwork() {
 
 namespace pagewick {
 
-void prepareProcess() {
-    // The live preview's browser engine is loaded only when the preview is first opened, after the
-    // application object is made; it shares its drawing context with the windows only when asked for
-    // here, before that object exists.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-}
-
 void prepareApplication(QApplication& application) {
     registerArtwork();
     // The title of the application, not of its window: it captions the error boxes.

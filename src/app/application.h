@@ -4,10 +4,6 @@ class QApplication;
 
 namespace pagewick {
 
-// What every program start does before the application object is created: what the live preview's
-// browser engine, loaded later, needs the application object to be made with.
-void prepareProcess();
-
 // What every program start does before the window is created: the application title shown on the
 // task bar and in error boxes, the window's icon and look, the fonts the window's design names, and
 // the removal of temporary files that saves killed in an earlier run left behind.

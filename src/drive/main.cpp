@@ -43,7 +43,6 @@ int main(int argc, char* argv[]) {
             return;
         qt_message_output(type, context, message);
     });
-    pagewick::prepareProcess();
     QApplication application(argc, argv);
     pagewick::prepareApplication(application);
     // The build's module; a test may name another, to see what a missing one does.
