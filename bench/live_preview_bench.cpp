@@ -4,9 +4,11 @@
 //                                           never opened or open beside it: the process's CPU time
 //                                           (every thread of the editor, not the browser engine's own
 //                                           processes) and wall time, in ms
-//   live_preview_bench stall                the 20 MB page opened with the preview, then refreshed (F5)
-//                                           twice: the longest gap between ticks of a 1 ms timer of the
-//                                           main window while the preview worked, and how long it took
+//   live_preview_bench stall                the longest gap between ticks of a 1 ms timer of the main
+//                                           window, and how long it took: while the preview opens for the
+//                                           first time (the engine starts, on an empty page); while it
+//                                           opens again on the 20 MB page; and while it shows that page
+//                                           again after a key and F5
 //
 // Runs offscreen in a fresh working folder made from the delivered files. scripts/bench --preview runs
 // it several times and prints medians.
@@ -80,13 +82,17 @@ QByteArray page(qsizetype bytes) {
 }
 
 // Runs the window until the condition holds; false when it did not within two minutes.
+// The window sleeps between events as it does in the user's hands: processEvents with a time limit would
+// poll instead, taking a whole processor from the engine's processes.
 bool runUntil(const std::function<bool()>& done) {
     QElapsedTimer waited;
     waited.start();
+    QTimer awake; // so that the condition and the deadline are seen while no event comes
+    awake.start(5);
     while (!done()) {
         if (waited.hasExpired(120'000))
             return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     return true;
 }
@@ -94,8 +100,7 @@ bool runUntil(const std::function<bool()>& done) {
 void runFor(int ms) {
     QElapsedTimer waited;
     waited.start();
-    while (!waited.hasExpired(ms))
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    runUntil([&waited, ms] { return waited.hasExpired(ms); });
 }
 
 LivePreviewPane& openPreview(TForm1& window) {
@@ -153,7 +158,6 @@ int stall(TForm1& window, const QString& folder) {
     file.open(QIODevice::WriteOnly);
     file.write(page(20'000'000));
     file.close();
-    window.openFile(file.fileName());
     auto& memo = *qobject_cast<TextArea*>(window.control(QStringLiteral("Memo1")));
 
     // The longest gap between two ticks of a timer of the main window.
@@ -169,39 +173,43 @@ int stall(TForm1& window, const QString& folder) {
         last = now;
     });
     tick.start(1);
-
-    runFor(200);
-    longest = 0;
-    last = clock.elapsed();
-    QElapsedTimer took;
-    took.start();
-    LivePreviewPane& preview = openPreview(window);
-    const qint64 firstGap = longest;
-    const qint64 first = took.elapsed();
-
-    // Taking the text on the main window's thread at once, as the preview does not.
-    took.restart();
-    const TextArea::RawText raw = memo.rawText();
-    const qint64 copy = took.elapsed();
-
-    qint64 refreshGap = 0;
-    qint64 refresh = 0;
-    for (int i = 0; i < 2; ++i) {
+    // Runs the work and then the window until the preview shows the text; prints the longest gap and the
+    // time in all.
+    auto measured = [&](const char* what, const std::function<void()>& work, LivePreviewPane* preview) {
         runFor(200);
         longest = 0;
         last = clock.elapsed();
-        took.restart();
-        preview.refreshNow();
-        if (!runUntil([&preview] { return preview.isCurrent(); }))
-            std::printf("(the refresh did not end within 2 minutes) ");
-        refreshGap = std::max(refreshGap, longest);
-        refresh = std::max(refresh, took.elapsed());
-    }
-    std::printf("first open: longest gap %lld ms, %lld ms in all; refresh (F5): longest gap %lld ms, "
-                "%lld ms in all; taking the whole text at once would hold it %lld ms (%lld characters)\n",
-                static_cast<long long>(firstGap), static_cast<long long>(first),
-                static_cast<long long>(refreshGap), static_cast<long long>(refresh),
-                static_cast<long long>(copy), static_cast<long long>(raw.raw.size()));
+        QElapsedTimer took;
+        took.start();
+        work();
+        if (!preview)
+            preview = qobject_cast<LivePreviewPane*>(window.control(QStringLiteral("Form3")));
+        if (!runUntil([preview] { return preview->isCurrent(); }))
+            std::printf("(the preview did not show the page within 2 minutes) ");
+        std::printf("%s: longest gap %lld ms, %lld ms in all; ", what, static_cast<long long>(longest),
+                    static_cast<long long>(took.elapsed()));
+        return preview;
+    };
+
+    auto* item = qobject_cast<QAction*>(window.control(QStringLiteral("Livepreview1")));
+    LivePreviewPane* preview = measured("first open", [item] { item->trigger(); }, nullptr);
+    preview->close();
+    window.openFile(file.fileName());
+    measured("opened on 20 MB", [item] { item->trigger(); }, preview);
+    measured(
+        "a key and F5",
+        [&memo, preview] {
+            memo.insertPlainText(QStringLiteral("x"));
+            preview->refreshNow();
+        },
+        preview);
+
+    // Taking the text on the main window's thread at once, as the preview does not.
+    QElapsedTimer took;
+    took.start();
+    const TextArea::RawText raw = memo.rawText();
+    std::printf("taking the whole text at once would hold it %lld ms (%lld characters)\n",
+                static_cast<long long>(took.elapsed()), static_cast<long long>(raw.raw.size()));
     return 0;
 }
 
@@ -223,7 +231,6 @@ int main(int argc, char* argv[]) {
     // The preview keeps its window's place in the user's settings: here, in the working folder.
     qputenv("XDG_CONFIG_HOME", (folder.path() + QStringLiteral("/.config")).toLocal8Bit());
 
-    pagewick::prepareProcess();
     QApplication application(argc, argv);
     pagewick::prepareApplication(application);
     pagewick::setLivePreviewModule(QStringLiteral(PAGEWICK_BUILT_PREVIEW));
