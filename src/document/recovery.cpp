@@ -166,7 +166,7 @@ void Recovery::write(Watched& watched, bool atOnce) {
     lockSession();
     watched.dirty = false;
     watched.copied = true;
-    auto taking = std::make_shared<Taking>();
+    auto taking = std::make_shared<Taking>(Taking{{}, TextTaking(*watched.text)});
     taking->copy.area = watched.area;
     watched.describe(taking->copy);
     taking->copy.written = QDateTime::currentDateTime();
@@ -180,30 +180,12 @@ void Recovery::take(Watched& watched, const std::shared_ptr<Taking>& taking, boo
     // writer's work.
     if (watched.taking != taking)
         return;
-    const QTextDocument* document = watched.text->document();
-    if (!taking->started || document->revision() != taking->revision) {
-        taking->started = true;
-        taking->revision = document->revision();
-        taking->raw.clear();
-        taking->next = document->begin();
-    }
-    QElapsedTimer slice;
-    slice.start();
-    while (taking->next.isValid() && (atOnce || slice.elapsed() < kSliceMs)) {
-        for (int lines = 0; lines < 512 && taking->next.isValid(); ++lines) {
-            taking->raw += taking->next.text();
-            taking->next = taking->next.next();
-            if (taking->next.isValid())
-                taking->raw += QChar::ParagraphSeparator;
-        }
-    }
-    if (taking->next.isValid()) {
+    if (!taking->text.takeSome(atOnce ? 0 : kSliceMs)) {
         QTimer::singleShot(0, this, [this, &watched, taking] { take(watched, taking, false); });
         return;
     }
     watched.taking.reset();
-    auto snapshot = std::make_shared<TextArea::RawText>(
-        TextArea::RawText{std::move(taking->raw), watched.text->holdsStandIns()});
+    auto snapshot = std::make_shared<TextArea::RawText>(taking->text.take());
     const QString path = copyPath(watched.area);
     writer_.start([this, copy = std::move(taking->copy), snapshot, path]() mutable {
         copy.text = savedText(*snapshot);

@@ -4,6 +4,7 @@
 // Each running editor writes its copies under a name of its own and holds a lock file beside them; a copy
 // whose editor holds no lock any more was left by a crash and is offered at the next start.
 
+#include "document/text_area.h"
 #include "document/text_file.h"
 #include "platform/platform.h"
 #include "text/codec.h"
@@ -12,7 +13,6 @@
 #include <QLockFile>
 #include <QObject>
 #include <QString>
-#include <QTextBlock>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -79,10 +79,7 @@ private:
     // A copy whose text is being taken from the widget.
     struct Taking {
         RecoveryCopy copy;
-        QString raw; // the lines taken so far, as the widget holds them
-        QTextBlock next;
-        int revision = 0;
-        bool started = false;
+        TextTaking text;
     };
     // The longest the window is held while a copy's text is taken.
     static constexpr int kSliceMs = 10;

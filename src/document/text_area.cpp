@@ -1,11 +1,13 @@
 #include "document/text_area.h"
 
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextBlock>
 
 #include <algorithm>
+#include <utility>
 
 namespace pagewick {
 
@@ -118,14 +120,6 @@ TextArea::RawText TextArea::rawText() const {
     return {document()->toRawText(), standIns_};
 }
 
-TextArea::RawText TextArea::rawText(int from, int length) const {
-    const int end = document()->characterCount() - 1; // the last paragraph separator is the widget's
-    QTextCursor part(document());
-    part.setPosition(std::clamp(from, 0, end));
-    part.setPosition(std::clamp(from + length, from, end), QTextCursor::KeepAnchor);
-    return {part.selectedText(), standIns_};
-}
-
 QString savedText(const TextArea::RawText& text) {
     // The widget's own paragraph separators are the line breaks; every other character is the text's.
     const QString& raw = text.raw;
@@ -141,6 +135,39 @@ QString savedText(const TextArea::RawText& text) {
             saved += text.standIns ? swapped(c, false) : c;
     }
     return saved;
+}
+
+bool TextTaking::takeSome(int ms) {
+    const QTextDocument* document = area_->document();
+    if (!started_ || document->revision() != revision_) {
+        started_ = true;
+        revision_ = document->revision();
+        raw_.clear();
+        next_ = document->begin();
+    }
+    QElapsedTimer slice;
+    slice.start();
+    while (next_.isValid() && (ms == 0 || slice.elapsed() < ms)) {
+        for (int lines = 0; lines < 512 && next_.isValid(); ++lines) {
+            raw_ += next_.text();
+            next_ = next_.next();
+            if (next_.isValid())
+                raw_ += QChar::ParagraphSeparator;
+        }
+    }
+    return !next_.isValid();
+}
+
+void TextTaking::restart() {
+    started_ = false;
+    raw_ = QString();
+    next_ = QTextBlock();
+}
+
+TextArea::RawText TextTaking::take() {
+    TextArea::RawText taken{std::exchange(raw_, QString()), area_->holdsStandIns()};
+    restart();
+    return taken;
 }
 
 void TextArea::showPlace(int line, int column) {

@@ -4,6 +4,7 @@
 // line ends.
 
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QTextOption>
 
 namespace pagewick {
@@ -29,9 +30,6 @@ public:
         bool standIns = false;
     };
     RawText rawText() const;
-    // The same for `length` characters from `from` (a line break counting one): a long text is taken a
-    // part at a time.
-    RawText rawText(int from, int length) const;
 
     // Puts the caret at the character `column` of line `line` (both counted from 0; a line past the last
     // is the end of the text, a column past the line's end its end), scrolls it into view and gives the
@@ -88,6 +86,29 @@ private:
 
 // A raw text as text() gives it: CR LF line breaks, every character kept.
 QString savedText(const TextArea::RawText& text);
+
+// Takes a text area's text as rawText does, a slice of lines at a time, so that a long text never holds
+// the window up: between the slices the window goes on with its other work. A change of the text since
+// the last slice starts the taking again from the first line.
+class TextTaking {
+public:
+    explicit TextTaking(const TextArea& area) : area_(&area) {}
+
+    // Takes lines for about `ms` milliseconds, or all that remain when `ms` is 0; true once the whole
+    // text is taken.
+    bool takeSome(int ms);
+    // Starts again from the first line at the next slice; what was taken is let go.
+    void restart();
+    // The text taken, once takeSome has said it is whole; the taking starts again after it.
+    TextArea::RawText take();
+
+private:
+    const TextArea* area_;
+    QString raw_; // the lines taken so far, as the widget holds them
+    QTextBlock next_;
+    int revision_ = 0;
+    bool started_ = false;
+};
 
 // Line breaks of any kind (CR LF, CR, LF, U+2029) as the text area holds them ("\n"), and back. A line
 // separator (U+2028) is a character of the text, kept as it is.

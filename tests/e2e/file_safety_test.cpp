@@ -288,6 +288,8 @@ std::vector<std::string> driveAtOnce(const WorkFolder& folder, const std::vector
     auto environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString(folder.path(".config")));
+    // Never the user's copies of unsaved text: one there would be offered at the drivers' start.
+    environment.insert(QStringLiteral("XDG_STATE_HOME"), QString::fromStdString(folder.path(".state")));
     for (std::size_t i = 0; i < scripts.size(); ++i) {
         auto& process = *processes.emplace_back(std::make_unique<QProcess>());
         process.setWorkingDirectory(QString::fromStdString(folder.path(".")));

@@ -229,6 +229,39 @@ show preview text
               printed("visible Form3 = false\nvisible Form3 = true\npreview text = \"first second\"\n"));
 }
 
+// A page over 5 MB waits for F5 in the preview window, and loads out of sight: its own script sees the
+// page hidden while it loads, and the page shows when it has loaded.
+TEST_F(LivePreview, APageOver5MBWaitsForF5AndLoadsOutOfSight) {
+    // Quick for the engine and the text area: nearly all of it is a comment, in lines of 100 characters.
+    std::string comment;
+    for (int i = 0; i < 51'000; ++i)
+        comment += std::string(98, 'x') + "\r\n";
+    folder.write("long.htm",
+                 "<p>first</p><p id=v></p><script>v.textContent = document.visibilityState</script><!--" +
+                     comment + "-->");
+    EXPECT_EQ(folder.drive(R"(start
+answer open long.htm
+click Open1
+click Livepreview1
+wait preview
+show visible Label300
+show visible Label304
+show preview text
+type Memo1 "<p>new</p>"
+pause 700
+show preview text
+key Form3 F5
+wait preview
+show preview text
+show visible Label304
+)"),
+              printed("visible Label300 = true\nvisible Label304 = false\n"
+                      "preview text = \"first\\n\\nhidden\"\n"
+                      "preview text = \"first\\n\\nhidden\"\n"
+                      "preview text = \"new\\n\\nfirst\\n\\nhidden\"\n"
+                      "visible Label304 = false\n"));
+}
+
 TEST_F(LivePreview, TheWindowKeepsItsPlaceAndSizeForTheNextStart) {
     const DriveResult result = folder.drive(R"(start
 key window F9

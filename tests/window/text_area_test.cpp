@@ -2,6 +2,7 @@
 
 #include "document/text_area.h"
 
+#include <QTextCursor>
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,30 @@ TEST(TextArea, KeepsEveryCharacterOfATextThroughTheWidget) {
         EXPECT_EQ(area.text(), test.out);
         area.selectAll();
         EXPECT_EQ(area.selectedText(), test.out);
+        TextTaking taking(area);
+        ASSERT_TRUE(taking.takeSome(0));
+        EXPECT_EQ(savedText(taking.take()), test.out);
     }
+}
+
+TEST(TextArea, ATextTakenInSlicesIsTheTextAsItStandsAtTheLastSlice) {
+    QString lines;
+    for (int i = 0; i < 200'000; ++i)
+        lines += QStringLiteral("line %1\n").arg(i);
+    TextArea area;
+    area.setText(lines);
+    TextTaking taking(area);
+    ASSERT_FALSE(taking.takeSome(1)); // 200,000 lines are more than a millisecond's work
+    // A change between two slices: the taking starts again, and nothing of the text before it is kept.
+    QTextCursor(area.document()).insertText(QStringLiteral("changed "));
+    while (!taking.takeSome(1)) {
+    }
+    EXPECT_EQ(savedText(taking.take()), area.text());
+    // After it is taken, the next taking starts from the top.
+    area.moveCursor(QTextCursor::End);
+    area.insertPlainText(QStringLiteral("end"));
+    ASSERT_TRUE(taking.takeSome(0));
+    EXPECT_EQ(savedText(taking.take()), area.text());
 }
 
 TEST(TextArea, ARunTooLongToSearchForAWordBoundaryWrapsAnywhere) {

@@ -18,6 +18,7 @@
 #include <QMimeDatabase>
 #include <QRandomGenerator>
 #include <QSettings>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineNavigationRequest>
@@ -54,8 +55,8 @@ constexpr char kPreviewScheme[] = "pagewick-preview";
 
 // A page longer than this (in characters of the text) refreshes only on F5.
 constexpr int kLongPage = 5'000'000;
-// The text is taken this many characters at a time (a few milliseconds' work).
-constexpr int kCopyPart = 500'000;
+// The longest the window is held while the text is taken.
+constexpr int kCopySliceMs = 10;
 // Typing refreshes the page once it has paused this long.
 constexpr int kTypingPause = 300;
 // A link or a new window opens outside only this soon after the user's click or key in the page.
@@ -69,6 +70,8 @@ constexpr int kMessagesHeight = 96;
 constexpr ControlDecl kControls[] = {
     rows::label("Label300", "", {0, 0, kWidth, 16},
                 "This page is over 5 MB: press F5 in this window to show your changes.").hidden(),
+    rows::label("Label304", "", {0, 18, kWidth, kHeight - kMessagesHeight - 20}, "Loading the page...")
+        .hidden(),
     rows::listBox("ListBox3", "", {0, kHeight - kMessagesHeight, kWidth, kMessagesHeight}, {})
         .withAccessibleName("Messages"),
 };
@@ -238,7 +241,7 @@ void registerLivePreviewScheme() {
 
 LivePreviewWindow::LivePreviewWindow(const PageContext& page)
     : LivePreviewPane(&page.window, Qt::Window), page_(page), memo_(page.text.memo()), longPage_(nullptr),
-      messages_(nullptr) {
+      messages_(nullptr), copy_(memo_) {
     setFont(page.window.font());
     setPalette(page.window.palette());
     resize(kWidth, kHeight);
@@ -247,15 +250,22 @@ LivePreviewWindow::LivePreviewWindow(const PageContext& page)
                              page.dialogs,  page.store,    page.layoutCopy, *this,     page.window};
     inside.build(kControls);
     longPage_ = &page.get<Label>("Label300");
+    loadingLine_ = &page.get<Label>("Label304");
+    loadingLine_->setAlignment(Qt::AlignCenter);
     messages_ = &page.get<ListBox>("ListBox3");
     messages_->setUniformItemSizes(true);
     createView();
 
+    // The view and the line that stands in its place while a long page loads share one place; the
+    // hidden view keeps its size, so that the page is laid out as it will be shown.
+    pageSpace_ = new QStackedWidget(this);
+    pageSpace_->addWidget(view_);
+    pageSpace_->addWidget(loadingLine_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
     layout->addWidget(longPage_);
-    layout->addWidget(view_, 1);
+    layout->addWidget(pageSpace_, 1);
     layout->addWidget(messages_);
     messages_->setFixedHeight(kMessagesHeight);
 
@@ -414,8 +424,7 @@ void LivePreviewWindow::build() {
     longPage_->setVisible(isLong());
     // The text is taken a part at a time, so that a long one never holds the window up; line ends and
     // encoding are the thread's work.
-    copied_ = {};
-    copyAt_ = 0;
+    copy_.restart();
     copyFor_ = wanted_;
     copying_.start();
     copySome();
@@ -423,19 +432,14 @@ void LivePreviewWindow::build() {
 
 void LivePreviewWindow::copySome() {
     if (copyFor_ != wanted_) {
-        // The text changed under the copy: take it again from its start.
-        copied_ = {};
-        copyAt_ = 0;
+        // The text or the document changed under the copy: take it again from its start.
+        copy_.restart();
         copyFor_ = wanted_;
     }
-    const TextArea::RawText part = memo_.rawText(copyAt_, kCopyPart);
-    copied_.raw += part.raw;
-    copied_.standIns = part.standIns;
-    copyAt_ += kCopyPart;
-    if (copyAt_ < memo_.document()->characterCount() - 1)
-        return; // the timer takes the next part after the window's other work
+    if (!copy_.takeSome(kCopySliceMs))
+        return; // the timer takes the next slice after the window's other work
     copying_.stop();
-    startBuild(std::exchange(copied_, {}));
+    startBuild(copy_.take());
 }
 
 void LivePreviewWindow::startBuild(TextArea::RawText raw) {
@@ -465,7 +469,7 @@ void LivePreviewWindow::startBuild(TextArea::RawText raw) {
 
 void LivePreviewWindow::dropBuild() {
     copying_.stop();
-    copied_ = {};
+    copy_.restart();
     if (!building_)
         return;
     const std::lock_guard lock(building_->delivery);
@@ -497,6 +501,9 @@ void LivePreviewWindow::receive(std::uint64_t build, const std::shared_ptr<Built
         messages_->clear();
         loading_ = change;
         pageLeft_ = false;
+        // A long page is loaded out of sight: shown, the engine would lay out and draw all that has come
+        // so far at every piece of the page that arrives, and take minutes over what it loads in seconds.
+        showPage(!isLong());
         webPage_->load(address);
     };
     if (address != address_ || shown_ == 0) {
@@ -520,12 +527,23 @@ void LivePreviewWindow::loaded() {
     const std::uint64_t shown = loading_;
     if (!keptScroll_.isNull()) {
         ++scripts_;
+        const std::uint64_t load = loads_;
         webPage_->runJavaScript(
             QStringLiteral("window.scrollTo(%1, %2)").arg(keptScroll_.x()).arg(keptScroll_.y()),
-            QWebEngineScript::ApplicationWorld, [this](const QVariant&) { --scripts_; });
+            QWebEngineScript::ApplicationWorld, [this, load](const QVariant&) {
+                --scripts_;
+                if (load == loads_)
+                    showPage(true); // in its place at once
+            });
+    } else {
+        showPage(true);
     }
     loading_ = 0;
     shown_ = shown;
+}
+
+void LivePreviewWindow::showPage(bool shown) {
+    pageSpace_->setCurrentWidget(shown ? static_cast<QWidget*>(view_) : loadingLine_);
 }
 
 void LivePreviewWindow::message(int line, const QString& source, const QString& text) {

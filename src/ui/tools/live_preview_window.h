@@ -17,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+class QStackedWidget;
 class QVariant;
 class QWebEngineProfile;
 class QWebEngineView;
@@ -38,7 +39,8 @@ class PreviewSchemeHandler;
 // the main window goes on taking the user's typing; a newer refresh drops the one under way.
 //
 // Its controls are registered by name: the window itself is `Form3`, the page's view `WebView3`, the
-// line that says a long page waits for F5 `Label300` and the page's messages `ListBox3`.
+// line that says a long page waits for F5 `Label300`, the line that stands in the page's place while a
+// long page loads `Label304` and the page's messages `ListBox3`.
 class LivePreviewWindow : public LivePreviewPane {
     Q_OBJECT
 public:
@@ -77,6 +79,8 @@ private:
     void dropBuild();
     void loaded();
     void showTitle();
+    // Shows the page, or the line that says it is loading in its place.
+    void showPage(bool shown);
     bool isLong() const;
     void keepGeometry();
     void message(int line, const QString& source, const QString& text);
@@ -87,6 +91,8 @@ private:
     const PageContext& page_;
     TextArea& memo_;
     Label* longPage_;
+    Label* loadingLine_ = nullptr;
+    QStackedWidget* pageSpace_ = nullptr;
     ListBox* messages_;
     QWebEngineProfile* profile_ = nullptr;
     PreviewSchemeHandler* scheme_ = nullptr;
@@ -96,9 +102,8 @@ private:
     QTimer typingPause_;
     QElapsedTimer lastTyped_;
     QTimer soon_;
-    QTimer copying_;           // takes the text a part at a time while it runs
-    TextArea::RawText copied_; // what it took so far
-    int copyAt_ = 0;
+    QTimer copying_; // takes the text a slice at a time while it runs
+    TextTaking copy_;
     std::uint64_t copyFor_ = 0; // the change the copy is of
     std::uint64_t wanted_ = 1;  // counts the changes of the text and the document, from 1
     std::uint64_t shown_ = 0;   // the change whose text the page shows, once loaded
