@@ -40,6 +40,43 @@ namespace {
 
 using namespace pagewick;
 
+// The application that times every event it hands out at the outermost level, so that a gap of the
+// window can be laid to the event that took it.
+class TimedApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        if (depth_++ > 0) {
+            const bool done = QApplication::notify(receiver, event);
+            --depth_;
+            return done;
+        }
+        QElapsedTimer took;
+        took.start();
+        const QEvent::Type type = event->type();
+        const char* name = receiver->metaObject()->className();
+        const bool done = QApplication::notify(receiver, event);
+        --depth_;
+        if (const qint64 ms = took.elapsed(); ms > longest_) {
+            longest_ = ms;
+            what_ = std::string(name) + " event " + std::to_string(static_cast<int>(type));
+        }
+        return done;
+    }
+
+    void restart() {
+        longest_ = 0;
+        what_.clear();
+    }
+    std::string longestEvent() const { return what_ + " " + std::to_string(longest_) + " ms"; }
+
+private:
+    int depth_ = 0;
+    qint64 longest_ = 0;
+    std::string what_;
+};
+
 double processCpuMs() {
     timespec now{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
@@ -179,6 +216,7 @@ int stall(TForm1& window, const QString& folder) {
         runFor(200);
         longest = 0;
         last = clock.elapsed();
+        static_cast<TimedApplication*>(QCoreApplication::instance())->restart();
         QElapsedTimer took;
         took.start();
         work();
@@ -186,7 +224,9 @@ int stall(TForm1& window, const QString& folder) {
             preview = qobject_cast<LivePreviewPane*>(window.control(QStringLiteral("Form3")));
         if (!runUntil([preview] { return preview->isCurrent(); }))
             std::printf("(the preview did not show the page within 2 minutes) ");
-        std::printf("%s: longest gap %lld ms, %lld ms in all; ", what, static_cast<long long>(longest),
+        std::printf("%s: longest gap %lld ms (the longest event: %s), %lld ms in all; ", what,
+                    static_cast<long long>(longest),
+                    static_cast<TimedApplication*>(QCoreApplication::instance())->longestEvent().c_str(),
                     static_cast<long long>(took.elapsed()));
         return preview;
     };
@@ -231,7 +271,7 @@ int main(int argc, char* argv[]) {
     // The preview keeps its window's place in the user's settings: here, in the working folder.
     qputenv("XDG_CONFIG_HOME", (folder.path() + QStringLiteral("/.config")).toLocal8Bit());
 
-    QApplication application(argc, argv);
+    TimedApplication application(argc, argv);
     pagewick::prepareApplication(application);
     pagewick::setLivePreviewModule(QStringLiteral(PAGEWICK_BUILT_PREVIEW));
     pagewick::RecordingPlatform platform;
