@@ -109,9 +109,10 @@ QByteArray contentType(const QString& fileName, Encoding encoding) {
 
 // The script the window puts in every page, in a world of its own: a Ctrl+click on an element names the
 // element (its tag name and its index among the elements of that name) in a message marked with the
-// token, and goes no further.
-QString ctrlClickScript(const QString& token) {
+// token, and goes no further; and the end of the page's reading is told in a message marked the same.
+QString windowScript(const QString& token) {
     return QStringLiteral(R"((function () {
+  document.addEventListener('DOMContentLoaded', function () { console.debug('%1parsed'); });
   window.addEventListener('click', function (event) {
     if (!event.ctrlKey) return;
     event.preventDefault();
@@ -211,7 +212,9 @@ protected:
                                   const QString& source) override {
         if (message.startsWith(window_.token_)) {
             const QStringList words = message.mid(window_.token_.size()).split(QLatin1Char(' '));
-            if (words.size() == 2)
+            if (words == QStringList{QStringLiteral("parsed")})
+                window_.showPage(true); // what is still loading (pictures, say) comes in sight
+            else if (words.size() == 2)
                 window_.showSource(words[0], words[1].toInt());
             return;
         }
@@ -322,11 +325,11 @@ void LivePreviewWindow::createView() {
     webPage_ = new PreviewPage(profile_, *this);
     webPage_->settings()->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, false);
     QWebEngineScript script;
-    script.setName(QStringLiteral("ctrl-click"));
+    script.setName(QStringLiteral("pagewick"));
     script.setInjectionPoint(QWebEngineScript::DocumentCreation);
     script.setWorldId(QWebEngineScript::ApplicationWorld);
     script.setRunsOnSubFrames(false);
-    script.setSourceCode(ctrlClickScript(token_));
+    script.setSourceCode(windowScript(token_));
     webPage_->scripts().insert(script);
     connect(webPage_, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
         // A load that a newer one cut short is no end of the newer one; a load that the page cut short by
