@@ -160,6 +160,7 @@ int main(int argc, char* argv[]) {
     const std::filesystem::path folder = work.path().toStdString();
     prepareFolder(folder);
     qputenv("XDG_CONFIG_HOME", (work.path() + QStringLiteral("/.config")).toLocal8Bit());
+    qputenv("XDG_STATE_HOME", (work.path() + QStringLiteral("/.state")).toLocal8Bit());
     const std::string pagePath = (folder / "page20.html").string();
     std::ofstream(pagePath, std::ios::binary) << bench::samplePage(20'000'000);
     const QString page = QString::fromStdString(pagePath);

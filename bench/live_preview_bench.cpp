@@ -270,6 +270,8 @@ int main(int argc, char* argv[]) {
     QDir::setCurrent(folder.path());
     // The preview keeps its window's place in the user's settings: here, in the working folder.
     qputenv("XDG_CONFIG_HOME", (folder.path() + QStringLiteral("/.config")).toLocal8Bit());
+    // And its copies of unsaved text too, never beside the user's.
+    qputenv("XDG_STATE_HOME", (folder.path() + QStringLiteral("/.state")).toLocal8Bit());
 
     TimedApplication application(argc, argv);
     pagewick::prepareApplication(application);
