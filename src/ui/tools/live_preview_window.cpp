@@ -109,10 +109,11 @@ QByteArray contentType(const QString& fileName, Encoding encoding) {
 
 // The script the window puts in every page, in a world of its own: a Ctrl+click on an element names the
 // element (its tag name and its index among the elements of that name) in a message marked with the
-// token, and goes no further; and the end of the page's reading is told in a message marked the same.
+// token, and goes no further; and the end of the page's reading is told in a message marked the same,
+// under a word no element can be named.
 QString windowScript(const QString& token) {
     return QStringLiteral(R"((function () {
-  document.addEventListener('DOMContentLoaded', function () { console.debug('%1parsed'); });
+  document.addEventListener('DOMContentLoaded', function () { console.debug('%1!parsed ' + document.URL); });
   window.addEventListener('click', function (event) {
     if (!event.ctrlKey) return;
     event.preventDefault();
@@ -212,10 +213,14 @@ protected:
                                   const QString& source) override {
         if (message.startsWith(window_.token_)) {
             const QStringList words = message.mid(window_.token_.size()).split(QLatin1Char(' '));
-            if (words == QStringList{QStringLiteral("parsed")})
-                window_.showPage(true); // what is still loading (pictures, say) comes in sight
-            else if (words.size() == 2)
+            if (words.size() == 2 && words[0] == QLatin1String("!parsed")) {
+                // The page asked for, not the empty one the engine starts a view with, has been read: what
+                // is still loading (pictures, say) comes in sight.
+                if (QUrl(words[1]).adjusted(QUrl::RemoveFragment) == window_.address_)
+                    window_.showPage(true);
+            } else if (words.size() == 2) {
                 window_.showSource(words[0], words[1].toInt());
+            }
             return;
         }
         window_.message(line, source, message);
