@@ -49,10 +49,13 @@ bool isRegularFile(const struct stat& info) {
     return S_ISREG(info.st_mode);
 }
 
+// Writes all the bytes at the file's start, over what is there: a new file's whole content, or the new
+// bytes of a file written in place.
 bool writeAll(int fd, std::string_view bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
+        const ssize_t written =
+            ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
         if (written < 0) {
             if (errno == EINTR)
                 continue;
@@ -244,21 +247,6 @@ bool folderRefusedTemporary(int error) {
     return error == EACCES || error == EPERM || error == EROFS;
 }
 
-bool writeAllAt(int fd, std::string_view bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t written =
-            ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        done += static_cast<std::size_t>(written);
-    }
-    return true;
-}
-
 std::optional<std::string> readAll(int fd, std::size_t size) {
     try {
         std::string bytes(size, '\0');
@@ -324,7 +312,7 @@ bool writeInPlace(const std::string& target, const std::string& bytes) {
     if (!copy.made())
         return false;
     const auto restore = [&] {
-        if (writeAllAt(file.get(), *old) && ::ftruncate(file.get(), static_cast<off_t>(old->size())) == 0 &&
+        if (writeAll(file.get(), *old) && ::ftruncate(file.get(), static_cast<off_t>(old->size())) == 0 &&
             ::fsync(file.get()) == 0)
             copy.remove();
     };
@@ -337,7 +325,7 @@ bool writeInPlace(const std::string& target, const std::string& bytes) {
             restore();
         return false;
     }
-    const bool written = writeAllAt(file.get(), bytes) &&
+    const bool written = writeAll(file.get(), bytes) &&
                          ::ftruncate(file.get(), static_cast<off_t>(bytes.size())) == 0 &&
                          ::fsync(file.get()) == 0;
     if (!written) {
