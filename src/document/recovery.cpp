@@ -180,7 +180,7 @@ void Recovery::take(Watched& watched, const std::shared_ptr<Taking>& taking, boo
     // writer's work.
     if (watched.taking != taking)
         return;
-    if (!taking->text.takeSome(atOnce ? 0 : kSliceMs)) {
+    if (!taking->text.takeSome(atOnce ? 0 : TextTaking::kSliceMs)) {
         QTimer::singleShot(0, this, [this, &watched, taking] { take(watched, taking, false); });
         return;
     }

@@ -81,8 +81,6 @@ private:
         RecoveryCopy copy;
         TextTaking text;
     };
-    // The longest the window is held while a copy's text is taken.
-    static constexpr int kSliceMs = 10;
 
     struct Watched {
         QString area;

@@ -94,9 +94,12 @@ class TextTaking {
 public:
     explicit TextTaking(const TextArea& area) : area_(&area) {}
 
+    // The longest a slice holds the window.
+    static constexpr int kSliceMs = 10;
+
     // Takes lines for about `ms` milliseconds, or all that remain when `ms` is 0; true once the whole
     // text is taken.
-    bool takeSome(int ms);
+    bool takeSome(int ms = kSliceMs);
     // Starts again from the first line at the next slice; what was taken is let go.
     void restart();
     // The text taken, once takeSome has said it is whole; the taking starts again after it.

@@ -55,8 +55,6 @@ constexpr char kPreviewScheme[] = "pagewick-preview";
 
 // A page longer than this (in characters of the text) refreshes only on F5.
 constexpr int kLongPage = 5'000'000;
-// The longest the window is held while the text is taken.
-constexpr int kCopySliceMs = 10;
 // Typing refreshes the page once it has paused this long.
 constexpr int kTypingPause = 300;
 // A link or a new window opens outside only this soon after the user's click or key in the page.
@@ -444,7 +442,7 @@ void LivePreviewWindow::copySome() {
         copy_.restart();
         copyFor_ = wanted_;
     }
-    if (!copy_.takeSome(kCopySliceMs))
+    if (!copy_.takeSome())
         return; // the timer takes the next slice after the window's other work
     copying_.stop();
     startBuild(copy_.take());
