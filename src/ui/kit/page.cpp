@@ -9,6 +9,15 @@ void PageContext::build(std::span<const ControlDecl> table) const {
     buildControls(controls, &clientArea, table);
 }
 
+void PageContext::buildWindow(QWidget& ownWindow, const char* name, QSize size,
+                              std::span<const ControlDecl> table) const {
+    ownWindow.setFont(window.font());
+    ownWindow.setPalette(window.palette());
+    ownWindow.resize(size);
+    controls.add(QString::fromUtf8(name), &ownWindow);
+    buildControls(controls, &ownWindow, table);
+}
+
 void PageContext::onClick(std::initializer_list<const char*> names,
                           const std::function<void()>& handler) const {
     for (const char* name : names)

@@ -8,6 +8,7 @@
 #include "ui/kit/command.h"
 #include "ui/kit/controls.h"
 
+#include <QSize>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -37,6 +38,11 @@ struct PageContext {
 
     // Builds a page's controls, parents before children; a row without a parent goes on the client area.
     void build(std::span<const ControlDecl> table) const;
+    // Makes `ownWindow` a window of the editor's own beside the main window: it looks like the main window
+    // (its font and palette), has the size given, is registered under `name` and holds the table's
+    // controls, whose rows without a parent go on it.
+    void buildWindow(QWidget& ownWindow, const char* name, QSize size,
+                     std::span<const ControlDecl> table) const;
 
     // A control by its name and kind; a name that is missing or of another kind fails when the page is
     // built, never at a user's click.

@@ -248,13 +248,7 @@ void registerLivePreviewScheme() {
 LivePreviewWindow::LivePreviewWindow(const PageContext& page)
     : LivePreviewPane(&page.window, Qt::Window), page_(page), memo_(page.text.memo()), longPage_(nullptr),
       messages_(nullptr), copy_(memo_) {
-    setFont(page.window.font());
-    setPalette(page.window.palette());
-    resize(kWidth, kHeight);
-    page.controls.add(QStringLiteral("Form3"), this);
-    const PageContext inside{page.controls, page.commands, page.platform,   page.text, page.files,
-                             page.dialogs,  page.store,    page.layoutCopy, *this,     page.window};
-    inside.build(kControls);
+    page.buildWindow(*this, "Form3", {kWidth, kHeight}, kControls);
     longPage_ = &page.get<Label>("Label300");
     loadingLine_ = &page.get<Label>("Label304");
     loadingLine_->setAlignment(Qt::AlignCenter);

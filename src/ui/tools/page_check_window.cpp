@@ -43,14 +43,7 @@ PageCheckWindow::PageCheckWindow(const PageContext& page)
     : QWidget(&page.window, Qt::Window), findings_(nullptr), summary_(nullptr), againButton_(nullptr),
       checkProgram_(page.platform.ownProgram(QString::fromUtf8(kCheckProgram))) {
     setWindowTitle(QStringLiteral("Check page"));
-    // A window of its own looks like the main window.
-    setFont(page.window.font());
-    setPalette(page.window.palette());
-    resize(kWidth, kHeight);
-    page.controls.add(QStringLiteral("Form2"), this);
-    const PageContext inside{page.controls, page.commands, page.platform,   page.text, page.files,
-                             page.dialogs,  page.store,    page.layoutCopy, *this,     page.window};
-    inside.build(kControls);
+    page.buildWindow(*this, "Form2", {kWidth, kHeight}, kControls);
     findings_ = &page.get<ListBox>("ListBox2");
     summary_ = &page.get<Label>("Label201");
     againButton_ = &page.get<QPushButton>("Button200");
