@@ -212,8 +212,8 @@ protected:
         if (message.startsWith(window_.token_)) {
             const QStringList words = message.mid(window_.token_.size()).split(QLatin1Char(' '));
             if (words.size() == 2 && words[0] == QLatin1String("!parsed")) {
-                // The page asked for, not the empty one the engine starts a view with, has been read: what
-                // is still loading (pictures, say) comes in sight.
+                // The page has been read: what is still loading (pictures, say) comes in sight. The script
+                // runs in every document the view makes; only the one at the document's address counts.
                 if (QUrl(words[1]).adjusted(QUrl::RemoveFragment) == window_.address_)
                     window_.showPage(true);
             } else if (words.size() == 2) {
